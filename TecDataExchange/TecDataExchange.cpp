@@ -1,0 +1,44 @@
+#include "TecDataExchange.h"
+
+#include "Diagnostics.h"
+#include "RixConverterConfig.h"
+#include "TecRixConverter/RixColumnConverter.h"
+#include "vela/services/IAddinManager.h"
+
+namespace tec {
+namespace {
+
+void InitCommands()
+{
+    auto* pAddinManager = vela::IAddinManager::Get();
+    if (!pAddinManager) {
+        ReportAssertion("pAddinManager != nullptr");
+        return;
+    }
+    pAddinManager->AnnounceAddin(L"TecImportRix");
+}
+
+template <class Converter>
+bool Register()
+{
+    return RixConverterInterfaceManager::GetInstance()->Register(std::make_unique<Converter>());
+}
+
+// Within a stage, converters create their elements in this order.
+bool RegisterConverters()
+{
+    RixConverterConfigInterfaceManager::GetInstance()->Register(std::make_unique<RixConverterConfig>());
+
+    return Register<RixColumnConverter>();
+}
+
+} // namespace
+} // namespace tec
+
+bool InitializeAddin()
+{
+    tec::InitCommands();
+    return tec::RegisterConverters();
+}
+
+void UnInitializeAddin() {}

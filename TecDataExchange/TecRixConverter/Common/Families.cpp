@@ -1,0 +1,44 @@
+#include "TecRixConverter/Common/Families.h"
+
+#include "Diagnostics.h"
+
+namespace tec {
+
+RixModelLSize GetSize(const RixLTypeSection& section, const RixTypeParameterInfo& info)
+{
+    return {section.GetBreadth(), section.GetHeight(), section.GetBreadth1(), section.GetHeight1(), info};
+}
+
+RixModelTSize GetSize(const RixTTypeSection& section, const RixTypeParameterInfo& info)
+{
+    return {section.GetBreadth(),
+            section.GetHeight1(),
+            section.GetBreadth1(),
+            section.GetHeight2(),
+            section.GetHeight3(),
+            section.GeBreadthOffset(),
+            info};
+}
+
+RixModelZSize GetSize(const RixZTypeSection& section, const RixTypeParameterInfo& info)
+{
+    return {section.GetHeight_a(),
+            section.GetHeight_b(),
+            section.GetHeight_c(),
+            section.GetWidth_d(),
+            section.GetWidth_e(),
+            section.GeWidth_f(),
+            info};
+}
+
+vela::IFamilyType* FindFamilyType(const vela::IDocument* pDoc, std::wstring_view familyName,
+                                  const std::wstring& typeName)
+{
+    const auto* pFamily = vela::IFamily::GetFamilyByName(pDoc, familyName);
+    TEC_RETURN_IF_NULL(pFamily, nullptr);
+    auto* pType = pFamily->GetFamilyType(typeName);
+    TEC_RETURN_IF(!pType, L"pInstanceType为空:" + typeName, nullptr);
+    return pType;
+}
+
+} // namespace tec

@@ -1,0 +1,18 @@
+// Between type records and the document's families: the sizes that go to a factory, and the types that come back.
+#pragma once
+
+#include "importer/RixSection.h"
+#include "importer/RixSizeRecords.h"
+#include "vela/model/Family.h"
+
+namespace tec {
+
+RixModelLSize GetSize(const RixLTypeSection& section, const RixTypeParameterInfo& info);
+RixModelTSize GetSize(const RixTTypeSection& section, const RixTypeParameterInfo& info);
+RixModelZSize GetSize(const RixZTypeSection& section, const RixTypeParameterInfo& info);
+
+/// Null, after a warning, when the document lacks the family or the family lacks the type.
+vela::IFamilyType* FindFamilyType(const vela::IDocument* pDoc, std::wstring_view familyName,
+                                  const std::wstring& typeName);
+
+} // namespace tec

@@ -1,0 +1,217 @@
+#include "host/importer/OutcomeCollector.h"
+
+#include "host/rix/Schema.h"
+#include "importer/RixImportUtil.h"
+#include "vela/services/StringUtil.h"
+
+#include <algorithm>
+
+namespace tec {
+namespace {
+
+// More would only repeat themselves, and make the test for repeats slow.
+constexpr std::size_t MostMessages = 32;
+
+void AddOnce(std::vector<std::wstring>& messages, const std::wstring& message)
+{
+    if (messages.size() < MostMessages && std::ranges::find(messages, message) == messages.end())
+        messages.push_back(message);
+}
+
+std::wstring Join(const std::vector<std::wstring>& messages)
+{
+    std::wstring text;
+    for (const std::wstring& message : messages)
+        text += (text.empty() ? L"" : L"; ") + message;
+    return text;
+}
+
+} // namespace
+
+OutcomeCollector::OutcomeCollector(const ImportContext& context, RunResult& result)
+    : m_context(context), m_result(result), m_firstNewId(context.document.GetNextElementId())
+{}
+
+void OutcomeCollector::OnWarning(std::wstring_view message, const vela::SourcePlace&)
+{
+    if (const auto subject = m_context.log.GetSubject()) {
+        auto& indexes = m_warningsBySubject[*subject];
+        if (indexes.empty() && subject->GetValue() < 0)
+            m_warnedCopies.push_back(subject->GetValue());
+        indexes.push_back(m_result.warnings.size());
+    }
+    m_result.warnings.emplace_back(message);
+}
+
+void OutcomeCollector::OnAssertion(std::string_view expression, const vela::SourcePlace& where)
+{
+    OnWarning(L"assertion failed: " + vela::StringUtil::ToWString(expression), where);
+}
+
+void OutcomeCollector::OnJournalEntry(std::wstring_view name, std::wstring_view value)
+{
+    m_result.journal.push_back({std::wstring(name), std::wstring(value)});
+}
+
+void OutcomeCollector::Finish(const morvane::objectbuf::Document& file)
+{
+    for (const auto& entry : m_context.log.GetUnimportedInstances())
+        m_rejections[entry.instanceId].push_back(&entry);
+
+    const auto& relations = m_context.relations;
+    IdMap<std::vector<const Rix2Entity*>> partsByRoot;
+    for (const Rix2Entity* pEntity : file.getEntities()) {
+        if (relations.GetParent(*pEntity))
+            partsByRoot[relations.GetRoot(*pEntity).getID()].push_back(pEntity);
+    }
+
+    m_result.entities.reserve(file.getEntities().size());
+    for (const Rix2Entity* pEntity : file.getEntities()) {
+        if (relations.GetParent(*pEntity) || !relations.IsInstanceSide(*pEntity))
+            continue;
+        const auto* pParts = partsByRoot.Find(pEntity->getID());
+        AddEntity(*pEntity, pParts ? *pParts : Entities());
+    }
+    AddOmittedCopies();
+}
+
+void OutcomeCollector::AddEntity(const Rix2Entity& entity, Entities parts)
+{
+    EntityResult& result = m_result.entities.emplace_back();
+    result.id = entity.getID();
+    result.typeId = entity.getTypeId();
+    result.className = rix::ClassOf(entity).name;
+
+    AddElements(entity, result);
+    for (const Rix2Entity* pPart : parts)
+        AddElements(*pPart, result);
+    std::ranges::sort(result.elements);
+    result.elements.erase(std::unique(result.elements.begin(), result.elements.end()), result.elements.end());
+    const bool hasElements = !result.elements.empty();
+
+    result.messages = TakeRejections(entity);
+    const bool isRejected = !result.messages.empty();
+    if (isRejected && hasElements)
+        AddOmission(entity, result.messages);
+    for (const Rix2Entity* pPart : parts) {
+        const auto reasons = TakeRejections(*pPart);
+        if (!reasons.empty() && hasElements)
+            AddOmission(*pPart, reasons);
+        for (const std::wstring& reason : reasons)
+            AddOnce(result.messages, reason);
+    }
+
+    if (!hasElements)
+        result.outcome = result.messages.empty() ? Outcome::Skipped : Outcome::Rejected;
+    else if (result.elements.back() >= m_firstNewId)
+        result.outcome = Outcome::Created;
+    else
+        result.outcome = isRejected ? Outcome::Rejected : Outcome::Existing;
+
+    const bool isExplained = !result.messages.empty();
+    if (!hasElements && isExplained)
+        AddOmission(entity, result.messages);
+    AddWarnings(entity, result.messages);
+    for (const Rix2Entity* pPart : parts)
+        AddWarnings(*pPart, result.messages);
+    if (!isExplained && !hasElements)
+        AddOmission(entity, result.messages);
+    else if (!isExplained)
+        AddOmittedParts(entity, parts);
+}
+
+void OutcomeCollector::AddElements(const Rix2Entity& entity, EntityResult& result) const
+{
+    const auto add = [&](vela::ElementId id) {
+        if (m_context.document.GetElement(id) && (result.elements.empty() || result.elements.back() != id))
+            result.elements.push_back(id);
+    };
+    std::ranges::for_each(m_context.data.relationships.Find(entity.getID()), add);
+    add(m_context.data.elementIds.Get(entity.getID()));
+}
+
+// What the log says of the entity or, failing that, of its type.
+std::vector<std::wstring> OutcomeCollector::TakeRejections(const Rix2Entity& entity)
+{
+    std::vector<std::wstring> reasons;
+    if (const auto* pEntries = m_rejections.Find(entity.getID())) {
+        for (const UnimportedInstance* pEntry : *pEntries)
+            AddOnce(reasons, pEntry->message);
+        m_rejections.Erase(entity.getID());
+        return reasons;
+    }
+    for (const int key : {entity.getID(), RixImportUtil::GetEntId(&m_context.relations, &entity)}) {
+        if (const auto* pType = m_context.log.FindUnimportedType(key))
+            AddOnce(reasons, pType->message);
+    }
+    return reasons;
+}
+
+void OutcomeCollector::AddWarnings(const Rix2Entity& entity, std::vector<std::wstring>& messages) const
+{
+    if (m_warningsBySubject.IsEmpty())
+        return;
+    for (const int key : {RixImportUtil::GetEntId(&m_context.relations, &entity), entity.getID()}) {
+        if (const auto* pIndexes = m_warningsBySubject.Find(key)) {
+            for (const std::size_t index : *pIndexes)
+                AddOnce(messages, m_result.warnings[index]);
+        }
+    }
+}
+
+// Where the parts of an entity have elements of their own, a part without one is missing.
+void OutcomeCollector::AddOmittedParts(const Rix2Entity& entity, Entities parts)
+{
+    const auto hasElement = [&](const Rix2Entity* pPart) { return HasElement(pPart->getID()); };
+    if (std::ranges::none_of(parts, hasElement))
+        return;
+    for (const Rix2Entity* pPart : parts) {
+        if (hasElement(pPart))
+            continue;
+        std::vector<std::wstring> warnings;
+        AddWarnings(*pPart, warnings);
+        AddWarnings(entity, warnings);
+        AddOmission(*pPart, warnings);
+    }
+}
+
+void OutcomeCollector::AddOmission(const Rix2Entity& entity, const std::vector<std::wstring>& reasons)
+{
+    const Rix2Level* pLevel = m_context.relations.GetLevel(entity);
+    const Rix2String* pLevelName = pLevel ? pLevel->getNamePtr() : nullptr;
+
+    std::wstring reason = Join(reasons);
+    if (!pLevel)
+        reason = L"it lies on no level";
+    else if (!m_result.kindNames.contains(m_context.relations.GetRoot(entity).getTypeId()))
+        reason = L"no converter imports a " + vela::StringUtil::ToWString(rix::ClassOf(entity).name);
+    else if (reason.empty())
+        reason = L"its converter does not import this form";
+    m_result.omissions.push_back({entity.getID(), RixImportUtil::GetRix2EntityName(&entity),
+                                  vela::StringUtil::ToWString(pLevelName ? pLevelName->getValue() : ""),
+                                  std::move(reason)});
+}
+
+// Records under generated ids, such as the copies on another level, have no entity to be listed with.
+void OutcomeCollector::AddOmittedCopies()
+{
+    for (const auto& entry : m_context.log.GetUnimportedInstances()) {
+        if (const IdKey id(entry.instanceId); m_rejections.Contains(id))
+            m_result.omissions.push_back({id.GetValue(), entry.name, entry.levelName, entry.message});
+    }
+    for (const std::int64_t id : m_warnedCopies) {
+        if (HasElement(id) || m_rejections.Contains(id))
+            continue;
+        std::vector<std::wstring> warnings;
+        for (const std::size_t index : *m_warningsBySubject.Find(id))
+            AddOnce(warnings, m_result.warnings[index]);
+        m_result.omissions.push_back({id, L"(copy)", L"", Join(warnings)});
+    }
+}
+
+bool OutcomeCollector::HasElement(IdKey id) const
+{
+    return !m_context.data.relationships.Find(id).empty() || m_context.data.elementIds.Contains(id);
+}
+
+} // namespace tec
