@@ -3,6 +3,7 @@
 #include "Diagnostics.h"
 #include "RixConverterConfig.h"
 #include "TecRixConverter/RixColumnConverter.h"
+#include "TecRixConverter/RixParapetConverter.h"
 #include "vela/services/IAddinManager.h"
 
 namespace tec {
@@ -29,7 +30,8 @@ bool RegisterConverters()
 {
     RixConverterConfigInterfaceManager::GetInstance()->Register(std::make_unique<RixConverterConfig>());
 
-    return Register<RixColumnConverter>();
+    Register<RixColumnConverter>();
+    return Register<RixParapetConverter>();
 }
 
 } // namespace

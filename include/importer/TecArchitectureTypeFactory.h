@@ -1,0 +1,26 @@
+// The product's factory for architectural families. It keeps the rules of RixTypeAndInstanceFactory.
+#pragma once
+
+#include "importer/RixTypeAndInstanceFactory.h"
+
+namespace tec {
+
+class TecArchitectureTypeFactory
+{
+public:
+    /// Never null. The factory has no state.
+    static const TecArchitectureTypeFactory* Get()
+    {
+        static constexpr TecArchitectureTypeFactory factory;
+        return &factory;
+    }
+
+    /// A parapet stands on its curve: a rectangle with the middle of its bottom edge, a profile with its origin.
+    static bool CreateDefaultRectSectionParapetType(vela::IDocument* pDoc, const RixTypeRecords& types,
+                                                    const std::wstring& familyName,
+                                                    const SizesByGuid<RixRectSize>& sizes);
+    static bool CreateCustomizedProfileParapetType(vela::IDocument* pDoc, const RixTypeRecords& types,
+                                                   const std::vector<RixCustomizedStrutureData>& profiles);
+};
+
+} // namespace tec
