@@ -2,7 +2,9 @@
 
 #include "Diagnostics.h"
 #include "RixConverterConfig.h"
+#include "TecRixConverter/RixColumnCapConverter.h"
 #include "TecRixConverter/RixColumnConverter.h"
+#include "TecRixConverter/RixParametricColumnBaseConverter.h"
 #include "TecRixConverter/RixParapetConverter.h"
 #include "vela/services/IAddinManager.h"
 
@@ -31,7 +33,9 @@ bool RegisterConverters()
     RixConverterConfigInterfaceManager::GetInstance()->Register(std::make_unique<RixConverterConfig>());
 
     Register<RixColumnConverter>();
-    return Register<RixParapetConverter>();
+    Register<RixParapetConverter>();
+    Register<RixColumnCapConverter>();
+    return Register<RixParametricColumnBaseConverter>();
 }
 
 } // namespace

@@ -43,6 +43,9 @@ public:
     const vela::IFamilyType* FindHostType(IdKey guid) const { return m_hostTypes.Get(guid); }
     /// The same for the record that has these exchange ids, but only when the factory had to rename its type.
     const vela::IFamilyType* FindRenamedType(const RixIdSet& rixIds) const;
+    /// Notes that a factory could make no type for the record, which then must not get another's type of its name.
+    void NoteRefusedType(IdKey guid) { m_hostTypes[guid] = nullptr; }
+    bool IsRefusedType(IdKey guid) const { return m_hostTypes.Contains(guid) && !FindHostType(guid); }
 
     /// Entities of equal materials share one block of texts.
     const RixInstanceParameters& GetParameters(const Rix2Entity& entity);

@@ -94,6 +94,8 @@ std::wstring RixConverterBase::GetFamilyTypeById(const std::wstring& typeGuid) c
     const ImportContext& context = ImportContext::Get();
     if (const auto* pHostType = context.FindHostType(guid))
         return pHostType->GetName();
+    if (context.IsRefusedType(guid))
+        return {};
     const RixInstanceType* pType = GetInstanceTypeById(guid);
     if (const auto* pEarlierType = context.document.GetElement(GetTectonIdByRixInstanceType(pType)))
         return pEarlierType->GetName();
