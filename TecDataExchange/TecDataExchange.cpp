@@ -2,6 +2,7 @@
 
 #include "Diagnostics.h"
 #include "RixConverterConfig.h"
+#include "TecRixConverter/RixBeddingConverter.h"
 #include "TecRixConverter/RixColumnCapConverter.h"
 #include "TecRixConverter/RixColumnConverter.h"
 #include "TecRixConverter/RixParametricColumnBaseConverter.h"
@@ -32,6 +33,7 @@ bool RegisterConverters()
 {
     RixConverterConfigInterfaceManager::GetInstance()->Register(std::make_unique<RixConverterConfig>());
 
+    Register<RixBeddingConverter>();
     Register<RixColumnConverter>();
     Register<RixParapetConverter>();
     Register<RixColumnCapConverter>();

@@ -18,6 +18,7 @@ struct Generator
 constexpr Generator Generators[] = {
     {"columns", AddColumns},
     {"foundations", AddColumnEnds},
+    {"groundwork", AddBeddings},
 };
 
 } // namespace

@@ -30,6 +30,7 @@ private:
 // Each adds about `count` element entities.
 void AddColumns(Site& site, int count);
 void AddColumnEnds(Site& site, int count);
+void AddBeddings(Site& site, int count);
 
 /// With "building", which is all the others together, at the end.
 std::vector<std::string> GetGroupNames();

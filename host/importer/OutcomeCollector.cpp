@@ -93,9 +93,12 @@ void OutcomeCollector::AddEntity(const Rix2Entity& entity, Entities parts)
     const bool isRejected = !result.messages.empty();
     if (isRejected && hasElements)
         AddOmission(entity, result.messages);
+    std::vector<const Rix2Entity*> unloggedParts;
     for (const Rix2Entity* pPart : parts) {
         const auto reasons = TakeRejections(*pPart);
-        if (!reasons.empty() && hasElements)
+        if (reasons.empty())
+            unloggedParts.push_back(pPart);
+        else if (hasElements)
             AddOmission(*pPart, reasons);
         for (const std::wstring& reason : reasons)
             AddOnce(result.messages, reason);
@@ -116,8 +119,8 @@ void OutcomeCollector::AddEntity(const Rix2Entity& entity, Entities parts)
         AddWarnings(*pPart, result.messages);
     if (!isExplained && !hasElements)
         AddOmission(entity, result.messages);
-    else if (!isExplained)
-        AddOmittedParts(entity, parts);
+    else if (hasElements && !isRejected)
+        AddOmittedParts(entity, unloggedParts);
 }
 
 void OutcomeCollector::AddElements(const Rix2Entity& entity, EntityResult& result) const

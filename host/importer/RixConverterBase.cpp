@@ -165,7 +165,15 @@ void RixConverterBase::ClearTypes()
 
 vela::ElementId RixConverterBase::GetTectonIdByRixInstance(const RixInstance* pInstance)
 {
-    return pInstance ? ImportContext::Get().data.elementIds.Get(pInstance->GetInstanceId()) : vela::ElementId();
+    if (!pInstance)
+        return {};
+    const IdKey id(pInstance->GetInstanceId());
+    const ExchangeData& data = ImportContext::Get().data;
+    if (const auto* pRecorded = data.elementIds.Find(id))
+        return *pRecorded;
+    // Trenches are related to their ids, but write no JSON exchange data.
+    const auto related = data.relationships.Find(id);
+    return related.empty() ? vela::ElementId() : related.back();
 }
 
 // An entity that has changed its type since must not lead to the type that it had.

@@ -4,6 +4,7 @@
 #include "importer/RixLevelsConverter.h"
 #include "importer/RixRecords.h"
 #include "importer/RixTypeRecords.h"
+#include "product/ConcreteCodes.h"
 #include "rix/Columns.h"
 #include "rix/Elevation.h"
 #include "vela/services/StringUtil.h"
@@ -68,6 +69,12 @@ bool RixImportUtil::IsConcrete(const Rix2Entity* pEntity)
 RixInstanceParameters RixImportUtil::GetInstanceParameters(const Rix2Entity* pEntity)
 {
     return pEntity ? ImportContext::Get().GetParameters(*pEntity) : RixInstanceParameters();
+}
+
+bool RixImportUtil::SetConcreateGrade(vela::IInstance* pInstance, int grade)
+{
+    return pInstance && grade >= GradeC10 && grade <= GradeC80 &&
+           pInstance->GetParameters()->AddParameter({vela::ParameterDefinitionId::ConcreteStrengthGrade, grade});
 }
 
 int RixImportUtil::GetColumnStructureType(const Rix2Column* pColumn)

@@ -9,7 +9,7 @@ namespace {
 // Numbers that place an element and so may differ within a type.
 bool IsPlacement(std::string_view name)
 {
-    return name.ends_with("Elev") || name.ends_with("boveFloorHeight") || name == "axisOffset";
+    return name.ends_with("Elev") || name.ends_with("boveFloorHeight") || name == "axisOffset" || name == "offSetEdge";
 }
 
 bool IsOfType(const Attribute& attribute)

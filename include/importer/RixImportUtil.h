@@ -18,7 +18,8 @@ class Rix2Column;
 
 namespace vela {
 class IDocument;
-}
+class IInstance;
+} // namespace vela
 
 namespace tec {
 
@@ -43,6 +44,9 @@ public:
     /// True when the entity's material names concrete, or it names no material but a concrete grade or type.
     static bool IsConcrete(const Rix2Entity* pEntity);
     static RixInstanceParameters GetInstanceParameters(const Rix2Entity* pEntity);
+
+    /// Gives the instance a concrete grade of its own. False for null, and for a number that is no grade's code.
+    static bool SetConcreateGrade(vela::IInstance* pInstance, int grade);
 
     /// A `ColumnStructureType` as a number.
     static int GetColumnStructureType(const Rix2Column* pColumn);
