@@ -5,6 +5,9 @@
 #include "TecRixConverter/RixBeddingConverter.h"
 #include "TecRixConverter/RixColumnCapConverter.h"
 #include "TecRixConverter/RixColumnConverter.h"
+#include "TecRixConverter/RixEaveConverter.h"
+#include "TecRixConverter/RixLineCopingConverter.h"
+#include "TecRixConverter/RixLinePostCastStripConverter.h"
 #include "TecRixConverter/RixParametricColumnBaseConverter.h"
 #include "TecRixConverter/RixParapetConverter.h"
 #include "vela/services/IAddinManager.h"
@@ -35,9 +38,12 @@ bool RegisterConverters()
 
     Register<RixBeddingConverter>();
     Register<RixColumnConverter>();
+    Register<RixEaveConverter>();
+    Register<RixLinePostCastStripConverter>();
     Register<RixParapetConverter>();
     Register<RixColumnCapConverter>();
-    return Register<RixParametricColumnBaseConverter>();
+    Register<RixParametricColumnBaseConverter>();
+    return Register<RixLineCopingConverter>();
 }
 
 } // namespace

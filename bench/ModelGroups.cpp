@@ -17,6 +17,7 @@ struct Generator
 // The generators of one group stand together and share its count.
 constexpr Generator Generators[] = {
     {"columns", AddColumns},
+    {"linear", AddLinearMembers},
     {"foundations", AddColumnEnds},
     {"groundwork", AddBeddings},
 };

@@ -181,13 +181,9 @@ bool RixParapetConverter::CreateParapetTypes(vela::IDocument* pDoc)
     for (auto* pType : GetUsedTypes<TecRixParapetType>()) {
         if (TakeEarlierFamily(*pType, pDoc, FindEarlierType(pDoc, *pType)))
             continue;
-        if (pType->GetSectionKind() != LinearSectionKind::Rectangular) {
-            if (AddProfile(profiles, *pType))
-                newTypes.push_back(pType);
-        } else if (AddRectangle(sizes, *pType, pType->GetSection())) {
-            pType->SetFamilyName(m_rectFamilyName);
+        const bool isRectangle = pType->GetSectionKind() == LinearSectionKind::Rectangular;
+        if (isRectangle ? AddRectangle(sizes, *pType, m_rectFamilyName) : AddProfile(profiles, *pType))
             newTypes.push_back(pType);
-        }
     }
 
     const auto* pFactory = TecArchitectureTypeFactory::Get();

@@ -79,6 +79,8 @@ public:
     static std::wstring GetHostId(const RixRelationshipCenter* pCenter, const Rix2Entity* pEntity);
 
     static const RixInstanceType* GetRixInstanceTypeByGuid(IdKey guid, const RixTypeRecords& types);
+    /// The family in which an earlier run made a type of this name for one of the record's entities; else empty.
+    static std::wstring GetSingleGroupFamilyName(const vela::IDocument* pDoc, const RixInstanceType* pType);
 
     /// Notes for later runs which element stands for an exchange id; the last one noted wins.
     static void UpdateElementIdInJsonExchangeDataManager(vela::ElementId elementId, std::int64_t instanceId);

@@ -21,6 +21,9 @@ public:
                                                     const SizesByGuid<RixRectSize>& sizes);
     static bool CreateCustomizedProfileParapetType(vela::IDocument* pDoc, const RixTypeRecords& types,
                                                    const std::vector<RixCustomizedStrutureData>& profiles);
+
+    static bool CreatePostPouredStripType(vela::IDocument* pDoc, const RixTypeRecords& types,
+                                          const std::wstring& familyName, const SizesByGuid<double>& widths);
 };
 
 } // namespace tec

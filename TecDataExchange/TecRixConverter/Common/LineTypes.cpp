@@ -1,6 +1,5 @@
 #include "TecRixConverter/Common/LineTypes.h"
 
-#include "Diagnostics.h"
 #include "vela/services/StringUtil.h"
 
 namespace tec {
@@ -14,15 +13,6 @@ std::wstring GetSizeSuffix(const Rix2RectangleSection& section)
 bool HasZeroSize(const Rix2RectangleSection& section)
 {
     return vela::MathUtils::IsZero(section.getWidth()) || vela::MathUtils::IsZero(section.getHeight());
-}
-
-bool AddRectangle(SizesByGuid<RixRectSize>& sizes, const RixInstanceType& type, const RixSection* pSection)
-{
-    const auto* pRectangle = SectionCast<RixRectangularSection>(pSection);
-    TEC_RETURN_IF(!pRectangle, L"rectangularSection是空指针", false);
-    const RixTypeParameterInfo info{RixInstanceType::NoSubType, type.GetConcreGrade()};
-    sizes[type.GetGuid()] = {pRectangle->GetWidth(), pRectangle->GetHeight(), info};
-    return true;
 }
 
 bool TakeEarlierFamily(FamilyNamed& type, const vela::IDocument* pDoc, vela::ElementId earlierTypeId)

@@ -13,6 +13,7 @@
     X(ColumnAngle, BuiltInParameter, Double)                                                                           \
     X(ColumnHeight, BuiltInParameter, Double)                                                                          \
     X(ConcreteStrengthGrade, BuiltInParameter, Integer)                                                                \
+    X(CoordinateSystemAngle, BuiltInParameter, Double)                                                                 \
     X(CoreThickness, BuiltInParameter, Double)                                                                         \
     X(FlipInnerOuter, , Bool)                                                                                          \
     X(FlipLeftRight, , Bool)                                                                                           \
