@@ -1,10 +1,12 @@
 // tec-bench [GROUP...]: times tec-host on generated files, and compares it with RapidJSON merely parsing them.
+// The group "obj" is a mesh, which is compared with an exchange file of the same size.
 //
 // Everything large happens in a child process, so that each peak of memory is that process's own.
 
 #include "bench/ModelGroups.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -25,6 +27,7 @@ constexpr int Rounds = 5;
 constexpr int SmallCount = 10'000;
 constexpr int LargeCount = 100'000;
 constexpr std::string_view ParseOnly = "--parse-only";
+constexpr std::string_view MeshGroup = "obj";
 
 struct Measure
 {
@@ -51,6 +54,23 @@ int PrintParseTime(const fs::path& file)
     return document.HasParseError() ? 1 : 0;
 }
 
+// A rolling terrain of a million triangles, written as modelling programs do, with six decimals.
+void WriteMesh(const fs::path& file)
+{
+    constexpr int Columns = 1000, Rows = 500;
+    std::ofstream out(file);
+    out << std::fixed;
+    for (int row = 0; row <= Rows; ++row) {
+        for (int column = 0; column <= Columns; ++column)
+            out << "v " << column * 0.1 << ' ' << std::sin(column * 0.03 + row * 0.02) << ' ' << row * -0.1 << '\n';
+    }
+    for (int cell = 0; cell < Columns * Rows; ++cell) {
+        const int low = 1 + cell + cell / Columns, high = low + Columns + 1;
+        out << "f " << low << ' ' << low + 1 << ' ' << high + 1 << '\n';
+        out << "f " << low << ' ' << high + 1 << ' ' << high << '\n';
+    }
+}
+
 class Bench
 {
 public:
@@ -75,6 +95,22 @@ public:
                     smallImport.mebibytes, 1000 * largeImport.seconds, largeImport.mebibytes,
                     largeImport.seconds / smallImport.seconds, 1000 * parse, largeImport.seconds / parse);
         std::fflush(stdout);
+    }
+
+    void RunMesh() const
+    {
+        const fs::path mesh = m_folder / "terrain.obj";
+        WriteMesh(mesh);
+        const auto entityCount = LargeCount * fs::file_size(mesh) / fs::file_size(MakeModel("columns", LargeCount));
+        const std::string json = MakeModel("columns", static_cast<int>(entityCount));
+        Measure load;
+        double parse = load.seconds;
+        for (int round = 0; round < Rounds; ++round) {
+            KeepBest(load, Spawn({"tec-host", "obj", mesh}));
+            parse = std::min(parse, TimeParse(json));
+        }
+        std::printf("%-14s %15s %9.0f %6.0f %8s %9.0f %8.2f\n", MeshGroup.data(), "10^6 triangles", 1000 * load.seconds,
+                    load.mebibytes, "", 1000 * parse, load.seconds / parse);
     }
 
 private:
@@ -135,14 +171,20 @@ int Run(std::vector<std::string> groups)
 {
     if (groups.size() == 2 && groups[0] == ParseOnly)
         return PrintParseTime(groups[1]);
-    if (groups.empty())
+    if (groups.empty()) {
         groups = tec::text::GetGroupNames();
+        groups.emplace_back(MeshGroup);
+    }
 
     std::printf("%-14s %15s %16s %8s %18s\n", "", "10,000", "100,000", "", "RapidJSON parse");
     std::printf("%-14s %8s %6s %9s %6s %8s %9s %8s\n", "group", "ms", "MiB", "ms", "MiB", "growth", "ms", "ratio");
     const Bench bench;
-    for (const std::string& group : groups)
-        bench.RunGroup(group);
+    for (const std::string& group : groups) {
+        if (group == MeshGroup)
+            bench.RunMesh();
+        else
+            bench.RunGroup(group);
+    }
     return 0;
 }
 

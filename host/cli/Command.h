@@ -2,7 +2,9 @@
 #pragma once
 
 #include "host/importer/Importer.h"
+#include "product/ImportUnit.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,6 +29,17 @@ struct ImportCommand
     std::vector<std::string> files;
     std::string reportPath; ///< Empty for no report.
     ImportOptions options;
+
+    ExitStatus Run() const;
+};
+
+struct ObjCommand
+{
+    std::string file;
+    std::string reportPath; ///< Empty for no report.
+    EnImportUnit unit = EnImportUnit::Metre;
+    bool isUpright = false;
+    std::optional<std::string> familyName;
 
     ExitStatus Run() const;
 };

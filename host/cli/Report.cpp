@@ -3,6 +3,7 @@
 #include "importer/DecimalProcessUtils.h"
 #include "vela/geometry/Body.h"
 #include "vela/model/Family.h"
+#include "vela/model/ModelShape.h"
 #include "vela/services/StringUtil.h"
 
 #include <charconv>
@@ -89,6 +90,8 @@ private:
         WriteParameters(element);
         if (const auto opBody = element.BuildBody())
             WriteBody(element, *opBody);
+        else if (const auto* pShape = vela::IElementModelShape::FindGraphicsShape(element))
+            WriteMesh(*pShape);
     }
 
     void WriteFamily(const vela::IElement* pType)
@@ -121,15 +124,26 @@ private:
         m_json.EndObject();
     }
 
-    void WriteBody(const vela::IElement& element, const vela::IBody& body)
+    void WriteBox(const vela::Box3d& box)
     {
-        const vela::Box3d box = body.GetBox();
         m_json.Key("box");
         m_json.StartObject();
         Member("min", box.GetMin());
         Member("max", box.GetMax());
         m_json.EndObject();
+    }
 
+    void WriteMesh(const vela::IGraphicsElementShape& shape)
+    {
+        WriteBox(shape.GetBox());
+        Member("volume", shape.GetVolume());
+        m_json.Key("faces");
+        m_json.Uint64(shape.GetFaceCount());
+    }
+
+    void WriteBody(const vela::IElement& element, const vela::IBody& body)
+    {
+        WriteBox(body.GetBox());
         Member("volume", element.GetVolume(body));
         if (const auto outline = body.GetOutline(); !outline.empty())
             Member("outline", outline);

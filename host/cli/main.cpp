@@ -3,6 +3,7 @@
 #include "host/cli/Command.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -45,12 +46,47 @@ CLI::App* AddImportCommand(CLI::App& app, ImportCommand& command)
     return pImport;
 }
 
+EnImportUnit ReadUnit(std::string_view text)
+{
+    // In the order of EnImportUnit.
+    constexpr std::string_view names[] = {"mm", "cm", "dm", "m", "in", "ft"};
+    const auto* pName = std::ranges::find(names, text);
+    if (pName == std::end(names))
+        throw Failure("--unit: expected mm, cm, dm, m, in or ft");
+    return static_cast<EnImportUnit>(pName - names);
+}
+
+std::string ReadFamilyName(const std::string& text)
+{
+    if (text.empty())
+        throw Failure("--family: expected a name");
+    return text;
+}
+
+CLI::App* AddObjCommand(CLI::App& app, ObjCommand& command)
+{
+    auto* pObj = app.add_subcommand("obj", "Load an OBJ mesh into a new document");
+    pObj->add_option("FILE", command.file, "*.obj")->required();
+    pObj->add_option_function<std::string>(
+            "--unit", [&](const std::string& text) { command.unit = ReadUnit(text); }, "The file's unit; m by default")
+        ->type_name("mm|cm|dm|m|in|ft");
+    pObj->add_flag("--upright", command.isUpright, "Turn the file's y axis upwards");
+    pObj->add_option_function<std::string>(
+            "--family", [&](const std::string& text) { command.familyName = ReadFamilyName(text); },
+            "Make a family of the mesh, and place one instance")
+        ->type_name("NAME");
+    pObj->add_option("--report", command.reportPath, "Write the document as JSON")->type_name("OUT.json");
+    return pObj;
+}
+
 ExitStatus Run(int argc, char** argv)
 {
     CLI::App app("The development host of the TecDataExchange add-in", "tec-host");
     app.require_subcommand(1);
     ImportCommand importCommand;
     AddImportCommand(app, importCommand);
+    ObjCommand objCommand;
+    const CLI::App* pObj = AddObjCommand(app, objCommand);
 
     try {
         app.parse(argc, argv);
@@ -60,7 +96,7 @@ ExitStatus Run(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         throw Failure(std::string(error.what()) + " (see tec-host --help)");
     }
-    return importCommand.Run();
+    return pObj->parsed() ? objCommand.Run() : importCommand.Run();
 }
 
 } // namespace
