@@ -5,11 +5,13 @@
 #include "TecRixConverter/RixBeddingConverter.h"
 #include "TecRixConverter/RixColumnCapConverter.h"
 #include "TecRixConverter/RixColumnConverter.h"
+#include "TecRixConverter/RixCustomNormalFaceConverter.h"
 #include "TecRixConverter/RixEaveConverter.h"
 #include "TecRixConverter/RixLineCopingConverter.h"
 #include "TecRixConverter/RixLinePostCastStripConverter.h"
 #include "TecRixConverter/RixParametricColumnBaseConverter.h"
 #include "TecRixConverter/RixParapetConverter.h"
+#include "TecRixConverter/RixReinforcementConverter.h"
 #include "vela/services/IAddinManager.h"
 
 namespace tec {
@@ -43,7 +45,9 @@ bool RegisterConverters()
     Register<RixParapetConverter>();
     Register<RixColumnCapConverter>();
     Register<RixParametricColumnBaseConverter>();
-    return Register<RixLineCopingConverter>();
+    Register<RixReinforcementConverter>();
+    Register<RixLineCopingConverter>();
+    return Register<RixCustomNormalFaceConverter>();
 }
 
 } // namespace

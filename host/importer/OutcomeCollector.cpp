@@ -117,6 +117,8 @@ void OutcomeCollector::AddEntity(const Rix2Entity& entity, Entities parts)
     AddWarnings(entity, result.messages);
     for (const Rix2Entity* pPart : parts)
         AddWarnings(*pPart, result.messages);
+    if (!hasElements && result.messages.empty() && HasElement(entity.getID()))
+        result.messages.emplace_back(L"its element has given way to others");
     if (!isExplained && !hasElements)
         AddOmission(entity, result.messages);
     else if (hasElements && !isRejected)

@@ -17,6 +17,11 @@ ILevel::ILevel(vela::IDocument& document, std::wstring_view name, double elevati
     SetElevation(elevation);
 }
 
+vela::OwnerPtr<vela::IPlane> ILevel::GetPlane() const
+{
+    return vela::IPlane::Create({0, 0, GetElevation()}, vela::Vector3d::UnitX, vela::Vector3d::UnitY);
+}
+
 ILevel* LevelUtils::GetLevelById(const vela::IDocument* pDocument, vela::ElementId id)
 {
     // The product's levels are the only level planes there are.

@@ -18,6 +18,7 @@ class Rix2Column;
 
 namespace vela {
 class IDocument;
+class IElement;
 class IInstance;
 } // namespace vela
 
@@ -77,6 +78,26 @@ public:
     static const Rix2Entity* GetEntity(const RixRelationshipCenter* pCenter, const Rix2Entity* pEntity);
     /// Empty for an entity without a host.
     static std::wstring GetHostId(const RixRelationshipCenter* pCenter, const Rix2Entity* pEntity);
+
+    /// The ids of what the entity is attached to, in their order; a reference to nothing is an empty text.
+    static std::vector<std::wstring> GetRelAttachEntityIds(const RixRelationshipCenter* pCenter,
+                                                           const Rix2Entity* pEntity);
+    /// The entity's own property set or, when it names none, that of its first instance; null when there is none.
+    static const Rix2PropertySet* GetRelDefinesPropertySetEntity(const RixRelationshipCenter* pCenter,
+                                                                 const Rix2Entity* pEntity);
+
+    /// Whether the document has a reinforcement type for the record already; `typeName` then becomes its name.
+    static bool GetReinforcementTypeName(const vela::IDocument* pDoc, const RixInstanceType* pType,
+                                         vela::UniIdentity category, std::wstring& typeName);
+    /// Notes on a type what the file called it and which valid name was made of that.
+    static void SetTypeNameAttributes(vela::IElement* pHostType, const std::wstring& originalType,
+                                      const std::wstring& typeName);
+    /// `UpdateElementTypeIdToJson` for the reinforcement types of one category.
+    static bool UpdateReinfTypeIdToJson(vela::IDocument* pDoc, vela::UniIdentity category,
+                                        const RixIdsByTypeName& types);
+    /// Gives a rebar the type of that name in the category of its present type. False, and no change, without one.
+    static bool UpdateReinfTypeIdByName(vela::IDocument* pDoc, vela::ElementId& elementId, const RixIdSet& rixIds,
+                                        const std::wstring& typeName, bool regenerate);
 
     static const RixInstanceType* GetRixInstanceTypeByGuid(IdKey guid, const RixTypeRecords& types);
     /// The family in which an earlier run made a type of this name for one of the record's entities; else empty.

@@ -15,6 +15,8 @@ public:
 
     /// The level's own id; invalid for a level that is no storey.
     vela::ElementId GetStoreyId() const { return m_isStorey ? GetElementId() : vela::ElementId::InvalidID; }
+    /// Horizontal at the level's elevation, with the world's x and y.
+    vela::OwnerPtr<vela::IPlane> GetPlane() const;
 
 private:
     bool m_isStorey;

@@ -52,6 +52,7 @@ bool IDocument::DeleteElement(ElementId id)
         m_opIndexes->openingsByCutter.erase(pElement->GetOwnerId());
         m_opIndexes->openingsByHost[pElement->GetHostId()].erase(id);
     }
+    m_elements[id.GetValue()]->OnDelete();
     m_elements[id.GetValue()].reset();
     return true;
 }

@@ -34,6 +34,10 @@ public:
     static OwnerPtr<IBody> CreateArcSweep(const IPolygon& profile, const Vector3d& start, const Vector3d& end,
                                           const Vector3d& middle);
 
+    /// A level figure without thickness, such as a zone or the drawing of some bars; it alone has no volume. Its chains
+    /// need not be closed. Null when there is neither an outline nor a path.
+    static OwnerPtr<IBody> CreateFlat(IPolygon outline, const std::optional<Edge2d>& path, double z);
+
     /// Bodies that may touch but do not overlap. Null parts are left out.
     static OwnerPtr<IBody> CreateCompound(std::vector<OwnerPtr<IBody>> parts);
 

@@ -166,6 +166,9 @@ private:
     friend class IDocument;
     friend class IElementPosition;
 
+    /// Lets an element take along what exists only for its sake.
+    virtual void OnDelete() {}
+
     bool HasPosition() const { return m_position.GetAssociatedPlane() != nullptr; }
 
     ElementId m_id;
