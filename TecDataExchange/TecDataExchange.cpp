@@ -7,10 +7,12 @@
 #include "TecRixConverter/RixColumnConverter.h"
 #include "TecRixConverter/RixCustomNormalFaceConverter.h"
 #include "TecRixConverter/RixEaveConverter.h"
+#include "TecRixConverter/RixIsolatedFDConverter.h"
 #include "TecRixConverter/RixLineCopingConverter.h"
 #include "TecRixConverter/RixLinePostCastStripConverter.h"
 #include "TecRixConverter/RixParametricColumnBaseConverter.h"
 #include "TecRixConverter/RixParapetConverter.h"
+#include "TecRixConverter/RixPileCapConverter.h"
 #include "TecRixConverter/RixReinforcementConverter.h"
 #include "vela/services/IAddinManager.h"
 
@@ -38,7 +40,9 @@ bool RegisterConverters()
 {
     RixConverterConfigInterfaceManager::GetInstance()->Register(std::make_unique<RixConverterConfig>());
 
+    Register<RixPileCapConverter>();
     Register<RixBeddingConverter>();
+    Register<RixIsolatedFDConverter>();
     Register<RixColumnConverter>();
     Register<RixEaveConverter>();
     Register<RixLinePostCastStripConverter>();

@@ -16,8 +16,8 @@ struct Generator
 
 // The generators of one group stand together and share its count.
 constexpr Generator Generators[] = {
-    {"columns", AddColumns},     {"linear", AddLinearMembers},        {"foundations", AddColumnEnds},
-    {"groundwork", AddBeddings}, {"reinforcement", AddReinforcement},
+    {"columns", AddColumns},        {"linear", AddLinearMembers}, {"foundations", AddFootings},
+    {"foundations", AddColumnEnds}, {"groundwork", AddBeddings},  {"reinforcement", AddReinforcement},
 };
 
 } // namespace

@@ -58,6 +58,13 @@ bool ImportContext::NoteHostType(const RixInstanceType& record, const vela::IFam
     return true;
 }
 
+bool ImportContext::NoteUnitType(IdKey unitId, const vela::IFamilyType* pHostType)
+{
+    if (pHostType)
+        m_hostTypes[unitId] = pHostType;
+    return pHostType != nullptr;
+}
+
 const vela::IFamilyType* ImportContext::FindRenamedType(const RixIdSet& rixIds) const
 {
     if (m_renamedTypesByFirstId.IsEmpty() || rixIds.empty())

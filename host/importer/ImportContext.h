@@ -39,6 +39,8 @@ public:
 
     /// Notes the family type that a factory made or found for a type record. False for null.
     bool NoteHostType(const RixInstanceType& record, const vela::IFamilyType* pHostType);
+    /// The same for a unit that has a type to itself, which `FindHostType` then finds by the unit's id.
+    bool NoteUnitType(IdKey unitId, const vela::IFamilyType* pHostType);
     /// The family type noted in this run for the record of that guid, or null.
     const vela::IFamilyType* FindHostType(IdKey guid) const { return m_hostTypes.Get(guid); }
     /// The same for the record that has these exchange ids, but only when the factory had to rename its type.

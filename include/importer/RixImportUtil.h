@@ -12,6 +12,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class Rix2Column;
@@ -35,6 +36,7 @@ class RixImportUtil
 {
 public:
     using Entities = std::vector<const Rix2Entity*>;
+    using FamilyNameSet = std::unordered_set<std::wstring>;
 
     static std::wstring ToWStringFromAnsiString(std::string_view text);
     /// Empty for an entity without a name.
@@ -102,6 +104,9 @@ public:
     static const RixInstanceType* GetRixInstanceTypeByGuid(IdKey guid, const RixTypeRecords& types);
     /// The family in which an earlier run made a type of this name for one of the record's entities; else empty.
     static std::wstring GetSingleGroupFamilyName(const vela::IDocument* pDoc, const RixInstanceType* pType);
+    /// `familyName` when that family was made for this very profile and no other unit has taken it, else empty.
+    static std::wstring GetCustomizedFDFamilyName(const std::wstring& familyName, const vela::IPolygon& profile,
+                                                  const FamilyNameSet& taken, bool& isFound);
 
     /// Notes for later runs which element stands for an exchange id; the last one noted wins.
     static void UpdateElementIdInJsonExchangeDataManager(vela::ElementId elementId, std::int64_t instanceId);

@@ -110,11 +110,15 @@ const vela::IFamilyType* FindInputType(const vela::IOnePointInstanceInput* pInpu
     return pInstanceType;
 }
 
+bool IsHeightRefused(const vela::IFamilyType& type, double height)
+{
+    return vela::MathUtils::IsEqual(height, 0, vela::Constants::DOUBLE_EPS) &&
+           type.GetParameters()->GetParameter(vela::GetParamDef_ColumnHeightBuiltInParameter()->GetId());
+}
+
 bool CheckTypeHeight(const vela::IFamilyType& type, double height, std::wstring_view zeroWarning)
 {
-    TEC_RETURN_IF(vela::MathUtils::IsEqual(height, 0, vela::Constants::DOUBLE_EPS) &&
-                      type.GetParameters()->GetParameter(vela::GetParamDef_ColumnHeightBuiltInParameter()->GetId()),
-                  zeroWarning, false);
+    TEC_RETURN_IF(IsHeightRefused(type, height), zeroWarning, false);
     return true;
 }
 

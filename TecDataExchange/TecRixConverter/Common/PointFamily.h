@@ -61,7 +61,9 @@ enum class MissingTypeWarning
 const vela::IFamilyType* FindInputType(const vela::IOnePointInstanceInput* pInput,
                                        MissingTypeWarning warning = MissingTypeWarning::Plain);
 
-/// False, after `zeroWarning`, when the type has a column height and `height` is zero.
+/// Whether the type has a column height and `height` is zero.
+bool IsHeightRefused(const vela::IFamilyType& type, double height);
+/// False, after `zeroWarning`, for such a height.
 bool CheckTypeHeight(const vela::IFamilyType& type, double height, std::wstring_view zeroWarning);
 
 /// An instance together with the input that says where it goes. It owns neither.
