@@ -8,8 +8,6 @@
 #include "product/Level.h"
 #include "product/ParameterBehaviors.h"
 
-#include <algorithm>
-
 namespace tec {
 namespace {
 
@@ -213,14 +211,21 @@ bool RixEaveConverter::UpdateInstance(vela::IDocument* pDocument, vela::ElementI
         return false;
     const auto* pLocationCurve = pEave->GetLocationCurve();
     TEC_RETURN_IF(!pLocationCurve, L"pLocationCurve是空指针", false);
-    if (!IsLineOrArc(*pLocationCurve))
+    const auto logUnsupportedPath = [&] {
         return LogUnsupportedPath(GetImportLog(), *pDocument, *pEave, Tr(Label),
                                   GetFamilyTypeById(pEave->GetInstanceTypeId()), Tr(UnsupportedPath));
+    };
+    if (!IsLineOrArc(*pLocationCurve))
+        return logUnsupportedPath();
 
     const auto pieces = CutIntoPieces(*pLocationCurve);
-    return std::ranges::all_of(pieces.pointLists, [&](const auto& points) {
-        return UpdatePiece(pDocument->GetElement(id), *pEave, pieces.kind, points);
-    });
+    auto* pElement = pDocument->GetElement(id);
+    for (const auto& points : pieces.pointLists) {
+        if (!UpdatePiece(pElement, *pEave, pieces.kind, points))
+            return false;
+    }
+    // The new path may be an arc too tight for the profile, and the user must hear that the eave has no body now.
+    return ElementUtils::GetElementIBody(pElement) || logUnsupportedPath();
 }
 
 bool RixEaveConverter::UpdatePiece(vela::IElement* pElement, const TecEave& eave, PathKind pathKind,

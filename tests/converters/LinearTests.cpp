@@ -210,6 +210,9 @@ TEST(Eaves, FitOnlyTheOuterSideOfATightArc)
     for (const int id : {12, 13})
         EXPECT_TRUE(HasOutcome(host.Entity(id), Outcome::Skipped, L"截面超出了圆弧的半径"));
     EXPECT_EQ(host.Document().GetElementsByCategory(host.ElementOf(10).GetCategory()).size(), 2u);
+
+    host.Import(Storey().Add(10, onArc(east, west, true)));
+    EXPECT_TRUE(HasOutcome(host.Entity(10), Outcome::Rejected, L"线式挑檐不支持导入的形状"));
 }
 
 TEST(Eaves, AreUpdatedInPlace)
