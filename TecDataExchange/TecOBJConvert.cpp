@@ -13,7 +13,7 @@
 namespace tec {
 namespace {
 
-// Not quite a quarter turn; models that were imported earlier line up with this value.
+// Not quite a quarter turn, on purpose: a file must always come to lie in the very same place.
 constexpr double UprightAngle = 1.5707963;
 
 constexpr int ElementOptions = 0;
@@ -48,7 +48,7 @@ double TecOBJConvert::GetModelUnitFactor(EnImportUnit unit)
         return 100;
     case EnImportUnit::Metre:
         return 1000;
-    // Single precision on purpose: callers rely on these very values.
+    // Single precision, for the same reason as the upright angle.
     case EnImportUnit::Inch:
         return 25.4F;
     case EnImportUnit::Foot:

@@ -53,11 +53,11 @@ CapShape Shape(const wchar_t* familyName)
                                       (entity.*fields.source)()...,
                                       static_cast<ColumnCapShape>(entity.getColumnCapType()));
     };
-    const auto getDimensions = [](const TecRixColumnCapType& type) {
+    const auto getSizes = [](const TecRixColumnCapType& type) {
         const auto& own = static_cast<const Type&>(type);
-        return std::vector<CapShape::Dimension>{{fields.parameterName, (own.*fields.get)()}...};
+        return std::vector<double>{(own.*fields.get)()...};
     };
-    return {familyName, {fields.parameterName...}, createType, getDimensions};
+    return {familyName, {fields.parameterName...}, createType, getSizes};
 }
 
 } // namespace
@@ -85,12 +85,6 @@ const CapShape* FindCapShape(int variant)
               Height1, Height2>(L"上方下圆托板柱帽"),
     };
     return variant >= 0 && variant < std::ssize(shapes) ? &shapes[variant] : nullptr;
-}
-
-std::vector<CapShape::Dimension> GetDimensions(const TecRixColumnCapType& type)
-{
-    const auto* pShape = FindCapShape(static_cast<int>(type.GetColumnCapType()));
-    return pShape ? pShape->getDimensions(type) : std::vector<CapShape::Dimension>();
 }
 
 } // namespace tec

@@ -9,24 +9,16 @@ namespace tec {
 
 struct CapShape
 {
-    struct Dimension
-    {
-        const wchar_t* parameterName;
-        double value;
-    };
-
     /// Like the parameter names, not yet translated.
     const wchar_t* familyName;
     std::vector<const wchar_t*> parameterNames;
     vela::OwnerPtr<TecRixColumnCapType> (*createType)(const Rix2ParametricColumnCap& entity, std::wstring guid,
                                                       std::wstring label, std::wstring typeName);
-    /// Only for a record that `createType` of this shape made.
-    std::vector<Dimension> (*getDimensions)(const TecRixColumnCapType& type);
+    /// In the order of the parameter names; only for a record that `createType` of this shape made.
+    std::vector<double> (*getSizes)(const TecRixColumnCapType& type);
 };
 
 /// Null for a code that names no shape.
 const CapShape* FindCapShape(int variant);
-
-std::vector<CapShape::Dimension> GetDimensions(const TecRixColumnCapType& type);
 
 } // namespace tec

@@ -22,11 +22,16 @@ int GetVariant(const TecRixColumnCapType& type)
     return static_cast<int>(type.GetColumnCapType());
 }
 
+// Only a known shape ever gets a record.
+const CapShape& GetShapeOf(const TecRixColumnCapType& type)
+{
+    return *FindCapShape(GetVariant(type));
+}
+
 bool HasZeroDimension(const TecRixColumnCapType& type)
 {
-    return std::ranges::any_of(GetDimensions(type), [](const CapShape::Dimension& dimension) {
-        return vela::MathUtils::IsZero(dimension.value, vela::Constants::DOUBLE_EPS);
-    });
+    return std::ranges::any_of(GetShapeOf(type).getSizes(type),
+                               [](double size) { return vela::MathUtils::IsZero(size, vela::Constants::DOUBLE_EPS); });
 }
 
 // Listed under the id of the type, not of the entity.
@@ -183,11 +188,9 @@ bool RixColumnCapConverter::CreateColumnCapTypes(vela::IDocument* pDoc)
     const auto types = GetUsedTypes<TecRixColumnCapType>();
     ChooseFamilyNames(types);
 
-    std::vector<TypeParameterTexts> parameterMaps;
     TypeInfosByFamily typesByFamily;
     std::vector<TecRixColumnCapType*> newTypes;
     for (auto* pType : types) {
-        parameterMaps.push_back(GetParameterTexts(*pType));
         typesByFamily[pType->GetFamilyName()].try_emplace(pType->GetType(), pType->GetSubType(),
                                                           pType->GetConcreGrade());
         if (!FindEarlierType(pDoc, *pType).IsValid())
@@ -195,7 +198,7 @@ bool RixColumnCapConverter::CreateColumnCapTypes(vela::IDocument* pDoc)
     }
 
     IdMap<std::wstring> createdNames;
-    TEC_RETURN_IF(!RixTypeAndInstanceFactory::CreateColumnCapType(pDoc, GetAllTecInstanceTypes(), parameterMaps,
+    TEC_RETURN_IF(!RixTypeAndInstanceFactory::CreateColumnCapType(pDoc, GetAllTecInstanceTypes(), GetTypeData(types),
                                                                   typesByFamily, createdNames),
                   L"ColumnCapType creating failed.", false);
     if (createdNames.IsEmpty())
@@ -224,6 +227,22 @@ void RixColumnCapConverter::ChooseFamilyNames(const std::vector<TecRixColumnCapT
     }
 }
 
+// Every cap has a type record of its own, but few of them differ.
+std::vector<ColumnCapTypeData> RixColumnCapConverter::GetTypeData(const std::vector<TecRixColumnCapType*>& types)
+{
+    std::vector<ColumnCapTypeData> typeData;
+    std::map<std::tuple<int, std::wstring_view, std::vector<double>>, std::size_t> indexes;
+    for (const auto* pType : types) {
+        const auto [entry, isNew] = indexes.try_emplace(
+            {GetVariant(*pType), pType->GetType(), GetShapeOf(*pType).getSizes(*pType)}, typeData.size());
+        if (isNew)
+            typeData.push_back({GetParameterTexts(*pType)});
+        else
+            typeData[entry->second].equalGuids.emplace_back(pType->GetGuid());
+    }
+    return typeData;
+}
+
 TypeParameterTexts RixColumnCapConverter::GetParameterTexts(const TecRixColumnCapType& type)
 {
     TypeParameterTexts texts;
@@ -231,8 +250,9 @@ TypeParameterTexts RixColumnCapConverter::GetParameterTexts(const TecRixColumnCa
     texts.emplace(ColumnCapKeys::NewFamilyName, type.GetFamilyName());
     texts.emplace(ColumnCapKeys::FamilyTypeName, type.GetType());
     texts.emplace(ColumnCapKeys::FamilyTypeGuid, type.GetGuid());
-    for (const auto& [name, value] : GetDimensions(type))
-        texts.emplace(Tr(name), vela::StringUtil::ToWString(value, ParameterDecimals));
+    const CapShape& shape = GetShapeOf(type);
+    for (auto name = shape.parameterNames.begin(); const double size : shape.getSizes(type))
+        texts.emplace(Tr(*name++), vela::StringUtil::ToWString(size, ParameterDecimals));
     return texts;
 }
 

@@ -44,6 +44,7 @@ private:
 
     bool CreateColumnCapTypes(vela::IDocument* pDoc);
     static void ChooseFamilyNames(const std::vector<TecRixColumnCapType*>& types);
+    static std::vector<ColumnCapTypeData> GetTypeData(const std::vector<TecRixColumnCapType*>& types);
     static TypeParameterTexts GetParameterTexts(const TecRixColumnCapType& type);
 
     ElementIds CreateColumnCapInstances(vela::IDocument* pDoc);

@@ -24,14 +24,18 @@ RixTypeParameterInfo FindInfo(const TypeInfosByFamily& infos, const FamilyTypeDe
 }
 
 // A description without a form has impossible sizes.
-const vela::IFamilyType* CreateTieredType(vela::IDocument* pDoc, const RixTypeRecords& types, IdKey guid,
-                                          FamilyTypeDescription description, const TypeInfosByFamily& infos)
+const vela::IFamilyType* CreateTieredType(vela::IDocument* pDoc, FamilyTypeDescription description,
+                                          const TypeInfosByFamily& infos)
 {
     AddTypeInfo(description, FindInfo(infos, description));
-    const auto* pType = description.pForm ? CreateTypeFor(pDoc, types, guid, std::move(description)) : nullptr;
-    if (!pType)
+    return pDoc && description.pForm ? FindOrCreateFamilyType(*pDoc, description) : nullptr;
+}
+
+void NoteOutcome(const RixTypeRecords& types, IdKey guid, const vela::IFamilyType* pType)
+{
+    const RixInstanceType* pRecord = types.FindByGuid(guid);
+    if (!pRecord || !ImportContext::Get().NoteHostType(*pRecord, pType))
         ImportContext::Get().NoteRefusedType(guid);
-    return pType;
 }
 
 const std::wstring& GetText(const TypeParameterTexts& texts, std::wstring_view key)
@@ -68,19 +72,6 @@ FamilyTypeDescription DescribeCap(const TypeParameterTexts& texts)
     return description;
 }
 
-// Orders the entries by all but their guid.
-struct ByContents
-{
-    bool operator()(const TypeParameterTexts* pLeft, const TypeParameterTexts* pRight) const
-    {
-        return std::ranges::lexicographical_compare(*pLeft, *pRight, [](const auto& left, const auto& right) {
-            if (left.first != right.first)
-                return left.first < right.first;
-            return left.first != ColumnCapKeys::FamilyTypeGuid && left.second < right.second;
-        });
-    }
-};
-
 FamilyTypeDescription DescribeBase(const ColumnBaseTypeData& data)
 {
     FamilyTypeDescription description{.familyName = data.familyName,
@@ -99,34 +90,34 @@ FamilyTypeDescription DescribeBase(const ColumnBaseTypeData& data)
 } // namespace
 
 bool CreateColumnCapType(vela::IDocument* pDoc, const RixTypeRecords& types,
-                         const std::vector<TypeParameterTexts>& parameterMaps, const TypeInfosByFamily& infos,
+                         const std::vector<ColumnCapTypeData>& typeData, const TypeInfosByFamily& infos,
                          IdMap<std::wstring>& createdNames)
 {
-    // Every cap brings an entry of its own, but few of them differ.
-    std::map<const TypeParameterTexts*, const vela::IFamilyType*, ByContents> made;
-    for (const TypeParameterTexts& texts : parameterMaps) {
-        const IdKey guid(GetText(texts, ColumnCapKeys::FamilyTypeGuid));
-        const auto equal = made.find(&texts);
-        const auto* pRecord = types.FindByGuid(guid);
-        const auto* pType = equal != made.end() && pRecord && ImportContext::Get().NoteHostType(*pRecord, equal->second)
-                                ? equal->second
-                                : CreateTieredType(pDoc, types, guid, DescribeCap(texts), infos);
-        if (!pType)
-            continue;
-        if (equal == made.end())
-            made.emplace(&texts, pType);
-        if (pType->GetName() != GetText(texts, ColumnCapKeys::FamilyTypeName))
-            createdNames[guid] = pType->GetName();
+    bool isAnyCreated = false;
+    for (const auto& [texts, equalGuids] : typeData) {
+        const auto* pType = CreateTieredType(pDoc, DescribeCap(texts), infos);
+        const bool isRenamed = pType && pType->GetName() != GetText(texts, ColumnCapKeys::FamilyTypeName);
+        const auto note = [&](IdKey guid) {
+            NoteOutcome(types, guid, pType);
+            if (isRenamed)
+                createdNames[guid] = pType->GetName();
+        };
+        note(GetText(texts, ColumnCapKeys::FamilyTypeGuid));
+        std::ranges::for_each(equalGuids, note);
+        isAnyCreated |= pType != nullptr;
     }
-    return !made.empty();
+    return isAnyCreated;
 }
 
 bool CreateParametricColumnBaseType(vela::IDocument* pDoc, const std::vector<ColumnBaseTypeData>& typeData,
                                     const TypeInfosByFamily& infos, const RixTypeRecords& types, bool /*isUpdate*/)
 {
     bool isAnyCreated = false;
-    for (const ColumnBaseTypeData& data : typeData)
-        isAnyCreated |= CreateTieredType(pDoc, types, data.guid, DescribeBase(data), infos) != nullptr;
+    for (const ColumnBaseTypeData& data : typeData) {
+        const auto* pType = CreateTieredType(pDoc, DescribeBase(data), infos);
+        NoteOutcome(types, data.guid, pType);
+        isAnyCreated |= pType != nullptr;
+    }
     return isAnyCreated;
 }
 

@@ -24,6 +24,13 @@ inline constexpr std::wstring_view FamilyTypeGuid = L"FamilyTypeGuid";
 
 } // namespace ColumnCapKeys
 
+struct ColumnCapTypeData
+{
+    TypeParameterTexts texts;
+    /// The further records whose texts would differ in nothing but the guid.
+    std::vector<IdKey> equalGuids = {};
+};
+
 struct ColumnBaseTypeData
 {
     ParamtericColumnBaseType kind;
@@ -37,7 +44,7 @@ namespace RixTypeAndInstanceFactory {
 
 /// `createdNames` gets, by guid, the names of the types that had to be renamed.
 bool CreateColumnCapType(vela::IDocument* pDoc, const RixTypeRecords& types,
-                         const std::vector<TypeParameterTexts>& parameterMaps, const TypeInfosByFamily& infos,
+                         const std::vector<ColumnCapTypeData>& typeData, const TypeInfosByFamily& infos,
                          IdMap<std::wstring>& createdNames);
 
 /// Equal types are reused in every run, so a re-import needs nothing of its own.

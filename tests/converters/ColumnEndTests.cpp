@@ -295,8 +295,9 @@ TEST(ColumnCaps, TypesGoBySizeWhateverTheName)
     EXPECT_TRUE(HasOutcome(host.Entity(14), Outcome::Created, L"rix中无topElev值，导致标高偏移不正确"));
     EXPECT_NEAR(host.BoxOf(14).GetMax().z, 1000, Tolerance);
 
-    host.Import(model.Add(15, Cap(1).Set("height1", 700)));
+    host.Import(model.Add(15, Cap(1).Set("height1", 700)).Add(16, Cap(1).Set("height1", 700)));
     EXPECT_NEAR(host.BoxOf(15).GetSize().z, 700, Tolerance);
+    EXPECT_EQ(host.ElementOf(16).GetType(), host.ElementOf(15).GetType());
 }
 
 TEST(ColumnEnds, AvoidAFamilyOfTheirNameWithOtherParameters)
