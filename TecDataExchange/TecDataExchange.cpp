@@ -14,6 +14,8 @@
 #include "TecRixConverter/RixParapetConverter.h"
 #include "TecRixConverter/RixPileCapConverter.h"
 #include "TecRixConverter/RixReinforcementConverter.h"
+#include "TecRixConverter/RixSectionlPileConverter.h"
+#include "TecRixConverter/RixSumpConverter.h"
 #include "vela/services/IAddinManager.h"
 
 namespace tec {
@@ -43,6 +45,8 @@ bool RegisterConverters()
     Register<RixPileCapConverter>();
     Register<RixBeddingConverter>();
     Register<RixIsolatedFDConverter>();
+    Register<RixSumpConverter>();
+    Register<RixSectionlPileConverter>();
     Register<RixColumnConverter>();
     Register<RixEaveConverter>();
     Register<RixLinePostCastStripConverter>();

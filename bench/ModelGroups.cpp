@@ -15,10 +15,17 @@ struct Generator
 };
 
 // The generators of one group stand together and share its count.
+// clang-format off
 constexpr Generator Generators[] = {
-    {"columns", AddColumns},        {"linear", AddLinearMembers}, {"foundations", AddFootings},
-    {"foundations", AddColumnEnds}, {"groundwork", AddBeddings},  {"reinforcement", AddReinforcement},
+    {"columns", AddColumns},
+    {"linear", AddLinearMembers},
+    {"foundations", AddFootings},
+    {"foundations", AddColumnEnds},
+    {"groundwork", AddPilesAndSumps},
+    {"groundwork", AddBeddings},
+    {"reinforcement", AddReinforcement},
 };
+// clang-format on
 
 } // namespace
 

@@ -32,6 +32,7 @@ void AddColumns(Site& site, int count);
 void AddLinearMembers(Site& site, int count);
 void AddFootings(Site& site, int count);
 void AddColumnEnds(Site& site, int count);
+void AddPilesAndSumps(Site& site, int count);
 void AddBeddings(Site& site, int count);
 void AddReinforcement(Site& site, int count);
 

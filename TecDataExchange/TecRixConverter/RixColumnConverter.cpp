@@ -3,14 +3,13 @@
 #include "Constants.h"
 #include "TecRixConverter/Common/Families.h"
 #include "TecRixConverter/Common/Placement.h"
+#include "TecRixConverter/Common/Sections.h"
 #include "importer/DecimalProcessUtils.h"
 #include "importer/ImportUtil.h"
 #include "importer/IncrementImportUtil.h"
-#include "importer/ProfileCurvesUtil.h"
 #include "product/Categories.h"
 #include "product/Column.h"
 #include "product/ElementUtils.h"
-#include "vela/services/StringUtil.h"
 
 namespace tec {
 
@@ -26,15 +25,6 @@ struct RixColumnConverter::TypeSource
     std::wstring gradeSuffix = {};
 
     std::wstring GetLevelSuffix() const { return L"_" + RixLevelsConverter::GetInstance()->GetLevelNameById(levelId); }
-};
-
-struct RixColumnConverter::SizeMaps
-{
-    SizesByGuid<RixRectSize> rectangles;
-    SizesByGuid<RixDouble> circles;
-    SizesByGuid<RixModelLSize> lSections;
-    SizesByGuid<RixModelTSize> tSections;
-    SizesByGuid<RixModelZSize> zSections;
 };
 
 namespace {
@@ -64,25 +54,6 @@ bool IsFlanged(RixSectionType sectionType)
     return *GetRecognisedLabel(sectionType) != L'\0';
 }
 
-bool IsWellFormed(const vela::IPolygon& polygon)
-{
-    vela::Vector2d point;
-    return polygon.GetReferencePoint(point);
-}
-
-// The move that brings the section's insert point to the origin.
-std::optional<Vector3d> ReadMoveToOrigin(const Rix2Section& section)
-{
-    const auto* pInsertPt = section.getInsertPtPtr();
-    TEC_RETURN_IF_NULL(pInsertPt, std::nullopt);
-    return Vector3d(-RixImportUtil::ImportVector2d(pInsertPt), 0);
-}
-
-std::wstring SizeText(double size)
-{
-    return vela::StringUtil::ToWString(size, 0);
-}
-
 ColumnStructureType GetStructureType(std::wstring_view subTypeName)
 {
     if (subTypeName == L"暗柱")
@@ -103,16 +74,6 @@ std::optional<Vector3d> ScaleToHeight(const Vector3d& direction, double height)
     const double cosine = direction.z / direction.Length();
     TEC_RETURN_IF(std::abs(cosine) < DOUBLE_EPS, L"柱的倾斜方向不正确", std::nullopt);
     return direction * (height / direction.z);
-}
-
-bool HasUsableProfile(const RixAlienSectionType& section)
-{
-    const auto* pProfile = section.GetProfile();
-    if (!pProfile || pProfile->GetLoopCount() != 1)
-        return pProfile != nullptr;
-    auto opLoop = pProfile->GetLoop(0);
-    std::wstring error;
-    return ProfileCurvesUtil::FixProfile(opLoop, error);
 }
 
 bool IsVertical(const RixColumn& column)
@@ -563,7 +524,7 @@ bool RixColumnConverter::CreateType(vela::IDocument* pDoc)
 
 bool RixColumnConverter::CreateColumnTypes(vela::IDocument* pDoc)
 {
-    SizeMaps sizes;
+    SectionSizes sizes;
     std::vector<std::pair<std::wstring, const RixColumnType*>> typesByFamily;
     int index = IncrementImportUtil::GetCustomizedSectionIndex(pDoc, GetFamilyName(RixSectionType::Alien));
     for (const auto* pType : GetUsedTypes<RixColumnType>()) {
@@ -609,21 +570,9 @@ std::wstring RixColumnConverter::AddCustomizedSection(const vela::IDocument* pDo
     return familyName;
 }
 
-void RixColumnConverter::SetColumnTypes(const RixColumnType& type, SizeMaps& sizes)
+void RixColumnConverter::SetColumnTypes(const RixColumnType& type, SectionSizes& sizes)
 {
-    const auto* pSection = type.GetColumnSection();
-    const auto& guid = type.GetGuid();
-    const RixTypeParameterInfo info{type.GetSubType(), type.GetConcreGrade()};
-    if (const auto* pRectangle = SectionCast<RixRectangularSection>(pSection))
-        sizes.rectangles[guid] = {pRectangle->GetWidth(), pRectangle->GetHeight(), info};
-    else if (const auto* pCircle = SectionCast<RixCircularSection>(pSection))
-        sizes.circles[guid] = {2 * pCircle->GetRadius(), info};
-    else if (const auto* pL = SectionCast<RixLTypeSection>(pSection))
-        sizes.lSections[guid] = GetSize(*pL, info);
-    else if (const auto* pT = SectionCast<RixTTypeSection>(pSection))
-        sizes.tSections[guid] = GetSize(*pT, info);
-    else if (const auto* pZ = SectionCast<RixZTypeSection>(pSection))
-        sizes.zSections[guid] = GetSize(*pZ, info);
+    sizes.Add(type.GetGuid(), type.GetColumnSection(), {type.GetSubType(), type.GetConcreGrade()});
 }
 
 ElementIds RixColumnConverter::CreateInstance(vela::IDocument* pDoc)

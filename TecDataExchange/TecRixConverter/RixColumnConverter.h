@@ -11,6 +11,7 @@
 namespace tec {
 
 struct PointPlacement;
+struct SectionSizes;
 
 /// What the creation of one column needs, gathered from its record and its type.
 struct ColumnInputData
@@ -42,7 +43,6 @@ public:
 
 private:
     struct TypeSource;
-    struct SizeMaps;
 
     static std::optional<TypeSource> OpenType(const Rix2Column* pColumn, const std::wstring& levelId);
     void ReadParameters(const Rix2Column& column);
@@ -73,7 +73,7 @@ private:
 
     bool CreateColumnTypes(vela::IDocument* pDoc);
     std::wstring AddCustomizedSection(const vela::IDocument* pDoc, const RixColumnType& type, int& index);
-    static void SetColumnTypes(const RixColumnType& type, SizeMaps& sizes);
+    static void SetColumnTypes(const RixColumnType& type, SectionSizes& sizes);
 
     ElementIds CreateColumnInstances(vela::IDocument* pDoc);
     void CreateOrUpdateColumn(vela::IDocument* pDoc, const RixColumn& column, ElementIds& created);

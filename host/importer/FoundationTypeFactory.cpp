@@ -1,5 +1,6 @@
 #include "importer/FoundationTypeFactory.h"
 
+#include "host/importer/CustomizedPileTypes.h"
 #include "host/importer/TypeFactory.h"
 #include "product/Categories.h"
 #include "product/ConcreteCodes.h"
@@ -53,13 +54,6 @@ void SetStandingForm(FamilyTypeDescription& description, double height)
     static const auto pForm = std::make_shared<ExtrusionForm>(ParameterDefinitionId::ColumnHeight, Direction::Standing);
     description.pForm = pForm;
     description.typeParameters.emplace_back(ParameterDefinitionId::ColumnHeight, height);
-}
-
-void SetHangingForm(FamilyTypeDescription& description, double length)
-{
-    static const auto pForm = std::make_shared<ExtrusionForm>(ParameterDefinitionId::PileLength, Direction::Hanging);
-    description.pForm = pForm;
-    description.instanceParameters.emplace_back(ParameterDefinitionId::PileLength, length);
 }
 
 bool Refuse(const std::wstring& rixId, const std::wstring& typeName, const wchar_t* pReason)
@@ -118,7 +112,7 @@ bool CreateType(vela::IDocument* pDoc, const RixTypeRecords& types, const RixCus
 
     auto description = Describe(data, category);
     description.pProfile = data.pProfile;
-    (category == BICU_PILE ? SetHangingForm : SetStandingForm)(description, data.height);
+    SetStandingForm(description, data.height);
     if (data.instanceId == data.typeGuid)
         return CreateTypeFor(pDoc, types, data.typeGuid, std::move(description));
     return pDoc && ImportContext::Get().NoteUnitType(data.instanceId, FindOrCreateFamilyType(*pDoc, description));
@@ -148,7 +142,8 @@ bool CreateIsolatedFDTypes(vela::IDocument* pDoc, const std::vector<RixCustomize
 bool CreateCustomizedSectionlPileType(vela::IDocument* pDoc, const std::vector<RixCustomizedFDStrutureData>& sections,
                                       const RixTypeRecords& types, bool, bool isPile)
 {
-    return CreateTypes(pDoc, types, sections, isPile ? BICU_PILE : BICU_CONCRETE_PILE_FOUNDATION_CAP);
+    return isPile ? CreateCustomizedPileTypes(pDoc, sections, types)
+                  : CreateTypes(pDoc, types, sections, BICU_CONCRETE_PILE_FOUNDATION_CAP);
 }
 
 } // namespace tec::RixTypeAndInstanceFactory

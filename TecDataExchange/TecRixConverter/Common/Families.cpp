@@ -31,6 +31,20 @@ RixModelZSize GetSize(const RixZTypeSection& section, const RixTypeParameterInfo
             info};
 }
 
+void SectionSizes::Add(const std::wstring& guid, const RixSection* pSection, const RixTypeParameterInfo& info)
+{
+    if (const auto* pRectangle = SectionCast<RixRectangularSection>(pSection))
+        rectangles[guid] = {pRectangle->GetWidth(), pRectangle->GetHeight(), info};
+    else if (const auto* pCircle = SectionCast<RixCircularSection>(pSection))
+        circles[guid] = {2 * pCircle->GetRadius(), info};
+    else if (const auto* pL = SectionCast<RixLTypeSection>(pSection))
+        lSections[guid] = GetSize(*pL, info);
+    else if (const auto* pT = SectionCast<RixTTypeSection>(pSection))
+        tSections[guid] = GetSize(*pT, info);
+    else if (const auto* pZ = SectionCast<RixZTypeSection>(pSection))
+        zSections[guid] = GetSize(*pZ, info);
+}
+
 vela::IFamilyType* FindFamilyType(const vela::IDocument* pDoc, std::wstring_view familyName,
                                   const std::wstring& typeName)
 {

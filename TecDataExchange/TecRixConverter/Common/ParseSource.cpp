@@ -1,5 +1,6 @@
 #include "TecRixConverter/Common/ParseSource.h"
 
+#include "Constants.h"
 #include "Conversions.h"
 #include "Diagnostics.h"
 #include "importer/RixImportUtil.h"
@@ -27,6 +28,13 @@ double ParseSource::GetElevationOrWarn(const Rix2String* pText, std::wstring_vie
     if (!pText)
         Warn(warning);
     return GetElevation(pText);
+}
+
+std::wstring ReadConcreteGrade(const Rix2Entity& entity, IdKey typeKey, IdMap<RixInstanceParameters>& parameters)
+{
+    if (!RixImportUtil::IsConcrete(&entity))
+        return GetDefaultConcreteGrade();
+    return (parameters[typeKey] = RixImportUtil::GetInstanceParameters(&entity)).GetConcreteGrade();
 }
 
 } // namespace tec

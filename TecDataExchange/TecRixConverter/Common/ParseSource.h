@@ -1,6 +1,7 @@
 // An entity as a parser works on it: with its level, its id and the key of its type.
 #pragma once
 
+#include "importer/RixInstance.h"
 #include "importer/RixLevelsConverter.h"
 #include "rix/Core.h"
 
@@ -48,5 +49,9 @@ std::optional<Source<Entity>> OpenOnLevel(const Entity& entity, const std::wstri
         source.reset();
     return source;
 }
+
+/// The grade that goes into the entity's type. The parameters of a concrete entity are filed under `typeKey`, for its
+/// instances; any other entity has the default grade.
+std::wstring ReadConcreteGrade(const Rix2Entity& entity, IdKey typeKey, IdMap<RixInstanceParameters>& parameters);
 
 } // namespace tec
