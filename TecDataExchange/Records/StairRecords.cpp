@@ -104,6 +104,19 @@ vela::OwnerPtr<RixInstance> TecRixCombinedStair::Clone() const
     return std::make_unique<TecRixCombinedStair>(*this);
 }
 
+vela::OwnerPtr<TecRixCombinedStair> TecRixCombinedStair::CloneWithoutParts() const
+{
+    auto opCopy = std::make_unique<TecRixCombinedStair>(GetInstanceId(), GetInstanceTypeId(), GetLevelId());
+    opCopy->SetParameters(GetParameters());
+    opCopy->SetPosition(GetPosition());
+    opCopy->SetAngle(GetAngle());
+    opCopy->SetIsMirror(GetIsMirror());
+    opCopy->m_bottomElevation = GetLowest(m_flightElevations, m_bottomElevation);
+    opCopy->m_height = m_height;
+    opCopy->m_stepHeight = m_stepHeight;
+    return opCopy;
+}
+
 bool TecRixCombinedStair::Translate(const vela::Vector3d& vector)
 {
     PointRecord::Translate(vector);
@@ -184,8 +197,14 @@ void TecRixCombinedStair::UpdateHeight()
 
 vela::OwnerPtr<RixInstanceType> TecRixCombinedStairType::Clone() const
 {
-    auto opCopy = std::make_unique<TecRixCombinedStairType>(FreshGuid, GetName(), GetType());
+    auto opCopy = CloneWithoutIds();
     opCopy->CopyRixIdsFrom(*this);
+    return opCopy;
+}
+
+vela::OwnerPtr<TecRixCombinedStairType> TecRixCombinedStairType::CloneWithoutIds() const
+{
+    auto opCopy = std::make_unique<TecRixCombinedStairType>(FreshGuid, GetName(), GetType());
     opCopy->m_sizes = m_sizes;
     return opCopy;
 }

@@ -98,6 +98,8 @@ public:
     TecRixCombinedStair(const TecRixCombinedStair& other);
 
     vela::OwnerPtr<RixInstance> Clone() const override;
+    /// The same without the parts and their elevations.
+    vela::OwnerPtr<TecRixCombinedStair> CloneWithoutParts() const;
     /// Moves the insert point and every part.
     bool Translate(const vela::Vector3d& vector) override;
     void MergeBox(vela::Box3d& box) const override;
@@ -156,6 +158,9 @@ public:
 
     /// Takes over the names, the exchange ids and the dimensions, but none of the types of the parts.
     vela::OwnerPtr<RixInstanceType> Clone() const override;
+
+    /// The same without the exchange ids, of which a type may have as many as the model has stairs.
+    vela::OwnerPtr<TecRixCombinedStairType> CloneWithoutIds() const;
 
     double GetFlightThickness() const { return m_sizes.flightThickness.value_or(DefaultThickness); }
     void SetFlightThickness(double thickness) { m_sizes.flightThickness = thickness; }

@@ -18,6 +18,7 @@ class RixRelationshipCenter
 public:
     explicit RixRelationshipCenter(const morvane::objectbuf::Document& file);
 
+    const morvane::objectbuf::Document& GetFile() const { return m_file; }
     /// Null for an id that is no element entity's.
     const Rix2Entity* FindEntity(IdKey id) const;
 

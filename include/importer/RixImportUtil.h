@@ -101,6 +101,16 @@ public:
     static bool UpdateReinfTypeIdByName(vela::IDocument* pDoc, vela::ElementId& elementId, const RixIdSet& rixIds,
                                         const std::wstring& typeName, bool regenerate);
 
+    /// The parts of an instance-side entity, as `GetRelationSubEntityIds` gives those of a type-side one.
+    static Entities GetRelAggregatesEntityIds(const RixRelationshipCenter* pCenter, const Rix2Entity* pEntity);
+    /// The entity in which `pEntity` is nested, or null.
+    static const Rix2Entity* GetRelNestsEntity(const RixRelationshipCenter* pCenter, const Rix2Entity* pEntity);
+    static bool IsSubEntityOfRix2CompositeStair(const RixRelationshipCenter* pCenter, const Rix2Entity* pEntity);
+    /// Empty for an entity on no level.
+    static std::wstring GetEntityLevelId(const RixRelationshipCenter* pCenter, const Rix2Entity* pEntity);
+    /// A beam's name without the span count that ends it: "TL1(2A)" gives "TL1".
+    static std::string EliminateBeamSpan(std::string_view name);
+
     static const RixInstanceType* GetRixInstanceTypeByGuid(IdKey guid, const RixTypeRecords& types);
     /// The family in which an earlier run made a type of this name for one of the record's entities; else empty.
     static std::wstring GetSingleGroupFamilyName(const vela::IDocument* pDoc, const RixInstanceType* pType);

@@ -66,6 +66,9 @@ struct DocumentIndexes
     std::map<std::pair<UniIdentity, std::wstring_view>, IGenericType*> genericTypes;
     std::vector<IFamily*> families;
 
+    /// By category and second key.
+    std::map<std::pair<UniIdentity, int>, ElementId> presetTypes;
+
     std::unordered_map<ElementId, IElementOpening*> openingsByCutter;
     std::unordered_map<ElementId, std::map<ElementId, IElementOpening*>> openingsByHost;
 };
