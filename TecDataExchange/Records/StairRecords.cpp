@@ -261,11 +261,17 @@ bool TecRixCombinedStairType::AddSubTypeGuid(const std::wstring& childId, const 
 
 bool TecRixCombinedStairType::GetSubTypeGuid(const std::wstring& childId, std::wstring& guid) const
 {
+    const std::wstring& found = GetPartGuid(childId);
+    if (!found.empty())
+        guid = found;
+    return !found.empty();
+}
+
+const std::wstring& TecRixCombinedStairType::GetPartGuid(const std::wstring& childId) const
+{
+    static const std::wstring none;
     const auto found = m_guidByChildId.find(childId);
-    if (found == m_guidByChildId.end())
-        return false;
-    guid = found->second;
-    return true;
+    return found == m_guidByChildId.end() ? none : found->second;
 }
 
 void TecRixCombinedStairType::ClearSubTypes()

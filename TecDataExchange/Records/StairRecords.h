@@ -201,6 +201,8 @@ public:
     bool AddSubTypeGuid(const std::wstring& childId, const std::wstring& guid);
     /// False, with `guid` untouched, for an unknown part.
     bool GetSubTypeGuid(const std::wstring& childId, std::wstring& guid) const;
+    /// The same, but empty for an unknown part.
+    const std::wstring& GetPartGuid(const std::wstring& childId) const;
 
     /// Forgets the types of the parts; the dimensions stay.
     void ClearSubTypes();

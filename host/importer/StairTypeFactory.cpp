@@ -1,12 +1,13 @@
 #include "importer/StairTypeFactory.h"
 
-#include "host/importer/TypeFactory.h"
+#include "host/importer/LineTypeFactory.h"
 #include "host/product/StairForms.h"
+#include "importer/TecArchitectureTypeFactory.h"
 #include "product/Categories.h"
 
 #include <tuple>
 
-namespace tec::RixTypeAndInstanceFactory {
+namespace tec {
 namespace {
 
 FamilyTypeDescription Describe(const std::wstring& familyName, const RixCombineStairStructureData& stair)
@@ -31,7 +32,7 @@ auto GetContents(const RixCombineStairStructureData& stair)
 } // namespace
 
 // Every stair brings an entry of its own, and most of them are alike.
-bool CreateCombinedStairType(vela::IDocument* pDoc, const RixTypeRecords& types, const std::wstring& familyName,
+bool RixTypeAndInstanceFactory::CreateCombinedStairType(vela::IDocument* pDoc, const RixTypeRecords& types, const std::wstring& familyName,
                              const std::vector<RixCombineStairStructureData>& stairs)
 {
     std::map<decltype(GetContents(stairs.front())), const vela::IFamilyType*> made;
@@ -47,21 +48,41 @@ bool CreateCombinedStairType(vela::IDocument* pDoc, const RixTypeRecords& types,
     return isAnyCreated;
 }
 
-bool CreateRectStairBeamType(vela::IDocument* pDoc, const std::map<std::wstring, vela::RectSize>& sizes)
+bool RixTypeAndInstanceFactory::CreateRectStairBeamType(vela::IDocument* pDoc, const std::map<std::wstring, vela::RectSize>& sizes)
 {
+    auto description = DescribeSweptFamily(Translate(L"矩形梯梁"), TectonCategoryUniIdentities::BICU_NEW_STAIR_BEAM);
     bool isAnyCreated = false;
     for (const auto& [typeName, size] : sizes) {
-        SectionDescription section = DescribeSection(RixRectSize{size.width, size.height, {}});
-        if (!pDoc || !section.opProfile)
+        const auto opProfile = CreateAnchoredRectangle(size.width, size.height, RectangleAnchor::TopCentre);
+        if (!pDoc || !opProfile)
             continue;
-        isAnyCreated |= FindOrCreateFamilyType(*pDoc, {.familyName = Translate(L"矩形梯梁"),
-                                                       .category = TectonCategoryUniIdentities::BICU_NEW_STAIR_BEAM,
-                                                       .typeName = typeName,
-                                                       .namedParameters = std::move(section.parameters),
-                                                       .pProfile = section.opProfile.get(),
-                                                       .pForm = std::make_shared<StairBeamForm>()}) != nullptr;
+        description.typeName = typeName;
+        description.namedParameters = DescribeSection(RixRectSize{size.width, size.height, {}}).parameters;
+        description.pProfile = opProfile.get();
+        isAnyCreated |= FindOrCreateFamilyType(*pDoc, description) != nullptr;
     }
     return isAnyCreated;
 }
 
-} // namespace tec::RixTypeAndInstanceFactory
+bool TecArchitectureTypeFactory::CreateStairStepType(vela::IDocument* pDoc, const RixTypeRecords& types,
+                                                     const std::wstring& familyName,
+                                                     const SizesByGuid<double>& thicknesses)
+{
+    using enum vela::ParameterDefinitionId;
+    FamilyTypeDescription description{.familyName = familyName,
+                                      .category = TectonCategoryUniIdentities::BICU_STAIR_FLIGHT,
+                                      .typeName = {},
+                                      .instanceParameters = {{StairStepStairRiserNum, 10},
+                                                             {StairStepWidthType, 1100.0},
+                                                             {StairStepHeight, 1500.0},
+                                                             {StairStepStairTreadDepth, 275.0}},
+                                      .pForm = std::make_shared<StairStepForm>()};
+    bool isAnyCreated = false;
+    for (const auto& [guid, thickness] : thicknesses) {
+        description.typeParameters = {{CoreThickness, thickness}};
+        isAnyCreated |= thickness >= 0 && CreateTypeFor(pDoc, types, guid, description);
+    }
+    return isAnyCreated;
+}
+
+} // namespace tec

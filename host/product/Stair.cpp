@@ -1,5 +1,6 @@
 #include "product/Stair.h"
 
+#include "host/product/LineForms.h"
 #include "host/product/StairForms.h"
 #include "host/vela/model/DocumentIndexes.h"
 #include "product/ElementUtils.h"
@@ -14,14 +15,6 @@ using vela::IElementPosition;
 using vela::ParameterDefinitionId;
 using vela::Vector2d;
 using vela::Vector3d;
-
-// Null also when the input names no level.
-const vela::IFamilyType* FindType(const StructureInstanceInput& input)
-{
-    if (!LevelUtils::GetLevelById(input.pDocument, input.levelId))
-        return nullptr;
-    return input.pDocument->GetElement<vela::IFamilyType>(input.familyTypeId);
-}
 
 CombindStair* FindStair(const vela::IDocument* pDocument, ElementId id)
 {
@@ -82,7 +75,7 @@ vela::OwnerPtr<vela::IBody> BuildSlab(const vela::IPolygon& outline, const vela:
 
 CombindStair* CombindStair::Create(const CombindStairInput& input)
 {
-    const auto* pType = FindType(input);
+    const auto* pType = FindInputType(&input);
     if (!pType || input.stepCount < 1 || !vela::MathUtils::IsValid(input.height + input.bottomOffset))
         return nullptr;
     auto* pStair = input.pDocument->AddElement<CombindStair>(*pType, input);
@@ -221,18 +214,11 @@ vela::OwnerPtr<vela::IBody> StairLanding::BuildLocalBody() const
 
 vela::IInstance* IStructureBasicBeam::Create(const StructureBeamInput& input)
 {
-    const auto* pType = FindType(input);
+    const auto* pType = FindInputType(&input);
     auto* pBeam = pType ? input.pDocument->AddElement<vela::IInstance>(*pType, input.category, L"") : nullptr;
-    if (!pBeam)
+    if (!pBeam || !PlaceAlongPath(*pBeam, input, 0, 0))
         return nullptr;
-    IElementPosition::CreateCurve2dOnTopAssociatedPlanePositionBehavior(pBeam, input.levelId, input.pathPoints);
-    if (input.pathPoints.size() != 2 || !pBeam->BuildBody()) {
-        input.pDocument->DeleteElement(pBeam->GetElementId());
-        return nullptr;
-    }
     pBeam->GetParameters()->AddParameter({ParameterDefinitionId::ConcreteStrengthGrade, input.concreteGrade});
-    pBeam->GetStatus()->SetFlag(input.statusFlag);
-    StructureInstanceLevelUtils::CreateInstanceStoreyLevel(input.pDocument, pBeam->GetElementId(), input.levelId);
     return pBeam;
 }
 
@@ -240,7 +226,9 @@ StairBeam* StairBeam::Create(const StairBeamInput& input)
 {
     auto* pStair = FindStair(input.pDocument, input.stairId);
     auto* pBasic = pStair ? input.pDocument->GetElement<vela::IInstance>(input.beamId) : nullptr;
-    if (!pBasic || !pBasic->GetPositionBehavior() || !vela::MathUtils::IsValid(input.relativeHeight))
+    auto* pPosition = pBasic ? pBasic->GetPositionBehavior() : nullptr;
+    auto* pOffsets = pPosition ? pPosition->As<vela::IPositionSingleAssociatedPlaneWithTwoOffsets>() : nullptr;
+    if (!pOffsets || !vela::MathUtils::IsValid(input.relativeHeight))
         return nullptr;
     auto* pBeam = input.pDocument->AddElement<StairBeam>(*pBasic->GetFamilyType(), input.relativeHeight);
     if (!pBeam)
@@ -249,7 +237,9 @@ StairBeam* StairBeam::Create(const StairBeamInput& input)
     pStair->Attach(*pBeam, pStair->m_beamIds, offset);
     pBeam->SetHostId(input.beamId);
     pBasic->SetOwnerId(input.stairId);
-    pBasic->GetPositionBehavior()->GetAssociatedPlane()->SetOffset(offset);
+    pOffsets->SetOffset(offset);
+    pOffsets->SetStartOffset(offset);
+    pOffsets->SetEndOffset(offset);
     return pBeam;
 }
 

@@ -61,15 +61,4 @@ vela::OwnerPtr<vela::IBody> StairStepForm::BuildBody(const vela::IInstance& inst
         .BuildBody();
 }
 
-vela::OwnerPtr<vela::IBody> StairBeamForm::BuildBody(const vela::IInstance& instance) const
-{
-    const auto& position = *instance.GetPositionBehavior();
-    const auto* pProfile = instance.GetFamilyType()->GetProfile();
-    if (!pProfile || !position.GetCurve())
-        return nullptr;
-    const double z = position.GetAssociatedPlane()->GetOffset() - pProfile->GetBox().GetMax().y;
-    const auto& edge = position.GetCurve()->Edge();
-    return vela::IBody::CreateSweep(*pProfile, {edge.start, z}, {edge.end, z});
-}
-
 } // namespace tec

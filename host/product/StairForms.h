@@ -1,4 +1,4 @@
-// The shapes of flights and stair beams, and the names under which a stair's type keeps its sizes.
+// The shape of a flight, and the names under which a stair's type keeps its sizes.
 #pragma once
 
 #include "vela/geometry/Body.h"
@@ -33,13 +33,6 @@ struct FlightShape
 
 /// A flight that is a point instance of its own, sized by the stair-step parameters. It is cut off level at its foot.
 class StairStepForm final : public vela::IFamilyForm
-{
-public:
-    vela::OwnerPtr<vela::IBody> BuildBody(const vela::IInstance& instance) const override;
-};
-
-/// The type's profile along the instance's curve, hanging from its offset.
-class StairBeamForm final : public vela::IFamilyForm
 {
 public:
     vela::OwnerPtr<vela::IBody> BuildBody(const vela::IInstance& instance) const override;

@@ -15,6 +15,10 @@ public:
         return &factory;
     }
 
+    /// A flight at a point, with the thickness of its slab. It rises along +y from the right end of its first riser.
+    static bool CreateStairStepType(vela::IDocument* pDoc, const RixTypeRecords& types, const std::wstring& familyName,
+                                    const SizesByGuid<double>& thicknesses);
+
     /// A parapet stands on its curve: a rectangle with the middle of its bottom edge, a profile with its origin.
     static bool CreateDefaultRectSectionParapetType(vela::IDocument* pDoc, const RixTypeRecords& types,
                                                     const std::wstring& familyName,

@@ -142,7 +142,7 @@ struct StructureBeamInput : StructureLinearInstanceInput
     int cover = 25;
 };
 
-/// A straight, level beam, centred on its two path points. Its top lies on its level.
+/// A level beam, centred on its path. Its top lies on its level.
 struct IStructureBasicBeam
 {
     static vela::IInstance* Create(const StructureBeamInput& input);

@@ -38,6 +38,7 @@ template <class Entity>
 struct Source : ParseSource
 {
     const Entity* operator->() const { return static_cast<const Entity*>(pEntity); }
+    const Entity& operator*() const { return *operator->(); }
 };
 
 template <class Entity>
