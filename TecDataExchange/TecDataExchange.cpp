@@ -5,6 +5,7 @@
 #include "TecRixConverter/RixBeddingConverter.h"
 #include "TecRixConverter/RixColumnCapConverter.h"
 #include "TecRixConverter/RixColumnConverter.h"
+#include "TecRixConverter/RixCombinedStairConverter.h"
 #include "TecRixConverter/RixCustomNormalFaceConverter.h"
 #include "TecRixConverter/RixEaveConverter.h"
 #include "TecRixConverter/RixIsolatedFDConverter.h"
@@ -52,6 +53,7 @@ bool RegisterConverters()
     Register<RixLinePostCastStripConverter>();
     Register<RixParapetConverter>();
     Register<RixColumnCapConverter>();
+    Register<RixCombinedStairConverter>();
     Register<RixParametricColumnBaseConverter>();
     Register<RixReinforcementConverter>();
     Register<RixLineCopingConverter>();

@@ -19,6 +19,7 @@ struct Generator
 constexpr Generator Generators[] = {
     {"columns", AddColumns},
     {"linear", AddLinearMembers},
+    {"stairs", AddStairs},
     {"foundations", AddFootings},
     {"foundations", AddColumnEnds},
     {"groundwork", AddPilesAndSumps},

@@ -233,13 +233,7 @@ bool RixCombinedStairConverter::CalculateCombinedStairHeight(const ParseSource& 
 
 void RixCombinedStairConverter::Copy(const std::wstring& sourceLevelId, const std::wstring& targetLevelId)
 {
-    const double elevation = RixLevelsConverter::GetInstance()->GetHeightByRixLevelId(targetLevelId);
-    for (const Stair* pStair : GetRecordsOnLevel<Stair>(sourceLevelId)) {
-        auto opCopy = CloneToLevel(*pStair, targetLevelId);
-        if (opCopy)
-            opCopy->SetPosition({opCopy->GetPosition().Vec2(), elevation + opCopy->GetBottomElevation()});
-        AddRecord(std::move(opCopy));
-    }
+    CopyRecordsOntoBottom<Stair>(sourceLevelId, targetLevelId);
 }
 
 bool RixCombinedStairConverter::CreateType(vela::IDocument* pDoc)

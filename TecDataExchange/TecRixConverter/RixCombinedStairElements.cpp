@@ -64,8 +64,9 @@ vela::IInstance* CreateBasicBeam(const RixBeam& beam, const RixBeamType& beamTyp
     if (!pFamilyType)
         return nullptr;
     double thickness = 0;
-    TEC_RETURN_IF(!StructureInstanceUtils::GetBeamThickness(owner.GetDocument(), pFamilyType->GetElementId(), thickness),
-                  L"GetBeamThickness失败", nullptr);
+    TEC_RETURN_IF(
+        !StructureInstanceUtils::GetBeamThickness(owner.GetDocument(), pFamilyType->GetElementId(), thickness),
+        L"GetBeamThickness失败", nullptr);
 
     StructureBeamInput input;
     SetUpInput(input, *pFamilyType, owner.GetLevelId());
@@ -223,8 +224,12 @@ bool RixCombinedStairConverter::CreateRixCombinedStairTypes(vela::IDocument* pDo
     for (const StairType* pType : types) {
         if (FindEarlierType(pDoc, *pType).IsValid())
             continue;
-        stairs.push_back({pType->GetGuid(), pType->GetType(), pType->GetFlightThickness(),
-                          pType->GetLandingThickness(), pType->GetTypeValue3(), pType->GetStepWidth(),
+        stairs.push_back({pType->GetGuid(),
+                          pType->GetType(),
+                          pType->GetFlightThickness(),
+                          pType->GetLandingThickness(),
+                          pType->GetTypeValue3(),
+                          pType->GetStepWidth(),
                           {RixInstanceType::NoSubType, pType->GetConcreGrade()}});
         for (const auto& [guid, opBeamType] : pType->GetBeamTypes())
             AddBeamSize(*opBeamType, beamSizes);
@@ -308,8 +313,8 @@ ElementId RixCombinedStairConverter::CreateStair(vela::IDocument& document, cons
     return pCombinedStair->GetOwnerElementId();
 }
 
-RixCombinedStairConverter::PartElements RixCombinedStairConverter::CreateParts(const Stair& stair, const StairType& type,
-                                                                               const CombindStair& element) const
+RixCombinedStairConverter::PartElements
+RixCombinedStairConverter::CreateParts(const Stair& stair, const StairType& type, const CombindStair& element) const
 {
     PartElements elements;
     const auto stairSubject = GetImportLog().GetSubject();

@@ -82,7 +82,8 @@ const TecRixFaceFlightType* FindFlightType(const TecRixCombinedStairType& stairT
 std::optional<double> ReadTypeLength(const RixRelationshipCenter* pCenter, const Rix2FaceFlight& flight,
                                      std::wstring& message)
 {
-    if (const auto length = GetFaceFlightLength(rix_cast<Rix2FaceFlight>(RixImportUtil::GetEdo(pCenter, &flight)), message))
+    if (const auto length =
+            GetFaceFlightLength(rix_cast<Rix2FaceFlight>(RixImportUtil::GetEdo(pCenter, &flight)), message))
         return length;
     for (const Rix2Entity* pEdo : RixImportUtil::GetAllEdo(pCenter, &flight)) {
         std::wstring ignored;
@@ -106,7 +107,8 @@ vela::OwnerPtr<TecFaceFlight> ReadFlight(const Source<Rix2FaceFlight>& source, c
         message = Tr(steps.pFault);
 
     auto opFlight = std::make_unique<TecFaceFlight>(source.id, typeKey, source.levelId);
-    if (!foot || steps.pFault || !GetFaceFlightInfo(opOutline.get(), source->getStartStepIndex(), message, opFlight.get()))
+    if (!foot || steps.pFault ||
+        !GetFaceFlightInfo(opOutline.get(), source->getStartStepIndex(), message, opFlight.get()))
         return nullptr;
 
     const double tread = steps.GetTread(opFlight->GetLength());

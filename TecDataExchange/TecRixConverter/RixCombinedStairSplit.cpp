@@ -101,8 +101,8 @@ void RixCombinedStairConverter::Split(TypedStair parsed)
     }
 }
 
-RixCombinedStairConverter::TypedStair RixCombinedStairConverter::AddSplitStair(TypedStair source,
-                                                                               std::wstring typeName, Group& group)
+RixCombinedStairConverter::TypedStair RixCombinedStairConverter::AddSplitStair(TypedStair source, std::wstring typeName,
+                                                                               Group& group)
 {
     auto opType = source.type.CloneWithoutIds();
     opType->SetType(std::move(typeName));
@@ -122,8 +122,8 @@ RixCombinedStairConverter::TypedStair RixCombinedStairConverter::AddSplitStair(T
 }
 
 template <class Matches>
-std::optional<RixCombinedStairConverter::TypedStair>
-RixCombinedStairConverter::FindInGroup(const Group& group, Matches matches) const
+std::optional<RixCombinedStairConverter::TypedStair> RixCombinedStairConverter::FindInGroup(const Group& group,
+                                                                                            Matches matches) const
 {
     for (const std::wstring& id : group.stairIds) {
         Stair& stair = **m_splitStairs.Find(id);
@@ -160,7 +160,8 @@ void RixCombinedStairConverter::AddSplitedRixCombinedStairWithStairSlabsOnly(Typ
 void RixCombinedStairConverter::AddSplitedRixCombinedStairWithStairFaceFlightsOnly(
     TypedStair kept, const TecRixFaceFlightType& flightType, const TecFaceFlight& flight, Group& group)
 {
-    if (const auto match = FindInGroup(group, [&](TypedStair other) { return Agrees(flightType, other.stair, other.type); })) {
+    if (const auto match =
+            FindInGroup(group, [&](TypedStair other) { return Agrees(flightType, other.stair, other.type); })) {
         if (vela::MathUtils::IsLessThan(flight.GetBottomElevation(), match->stair.GetBottomElevation()))
             match->stair.SetBottomElevation(flight.GetBottomElevation());
         Flights.Add(match->stair, match->type, flightType, CloneUnderNewIds(flight));

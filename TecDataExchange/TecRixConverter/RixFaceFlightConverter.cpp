@@ -5,6 +5,8 @@
 #include "importer/ImportUtil.h"
 #include "importer/TecArchitectureTypeFactory.h"
 
+#include <algorithm>
+
 namespace tec {
 namespace {
 
@@ -59,7 +61,8 @@ struct StepParameter
 
 bool SetStepParameter(vela::IElementParameters& parameters, const StepParameter& wanted)
 {
-    if (MathUtils::IsZero(vela::IParameter(wanted.pDefinition->GetId(), wanted.value).GetValueAsDouble(), wanted.tolerance))
+    if (MathUtils::IsZero(vela::IParameter(wanted.pDefinition->GetId(), wanted.value).GetValueAsDouble(),
+                          wanted.tolerance))
         return true;
     auto parameter = parameters.GetParameter(wanted.pDefinition->GetUid());
     TEC_RETURN_IF(!parameter, L"没有定义" + std::wstring(wanted.name) + L"参数", false);
@@ -176,7 +179,7 @@ bool RixFaceFlightConverter::ParseEdo(const Rix2Entity* pEntity, const std::wstr
 
 void RixFaceFlightConverter::Copy(const std::wstring& sourceLevelId, const std::wstring& targetLevelId)
 {
-    CopyToLevel<TecFaceFlight>(sourceLevelId, targetLevelId);
+    CopyRecordsOntoBottom<TecFaceFlight>(sourceLevelId, targetLevelId);
 }
 
 bool RixFaceFlightConverter::CreateType(vela::IDocument* pDoc)
@@ -223,14 +226,16 @@ ElementIds RixFaceFlightConverter::CreateFaceFlightInstances(vela::IDocument* pD
         const auto* pFamily = FindFamily(pDoc, FamilyName);
         if (!pFamily)
             return;
-        const auto opInput = CreatePointInput(pDoc, RixLevelsConverter::GetInstance()->GetLevelId(flight.GetLevelId()),
-                                              *pFamily, GetFamilyTypeById(flight.GetInstanceTypeId()),
-                                              {.position = flight.GetPosition(), .offset = flight.GetBottomElevation()});
+        const auto opInput =
+            CreatePointInput(pDoc, RixLevelsConverter::GetInstance()->GetLevelId(flight.GetLevelId()), *pFamily,
+                             GetFamilyTypeById(flight.GetInstanceTypeId()),
+                             {.position = flight.GetPosition(), .offset = flight.GetBottomElevation()});
         opInput->creationFlag = true;
 
         auto* pInstance = CreateOnePointInstance(
-            opInput.get(), {flight.GetStepCount(), flight.GetAngle(), flight.GetWidth(), flight.GetHeight(),
-                            flight.GetStepWidth(), ImportUtil::GetConcreateGradeInteger(flight.GetParameters().GetConcreteGrade())});
+            opInput.get(),
+            {flight.GetStepCount(), flight.GetAngle(), flight.GetWidth(), flight.GetHeight(), flight.GetStepWidth(),
+             ImportUtil::GetConcreateGradeInteger(flight.GetParameters().GetConcreteGrade())});
         TEC_RETURN_IF_NULL(pInstance);
         UpdateInstanceVolume(pInstance);
         FinishElement(FamilyName, flight, pInstance->GetElementId(), created);

@@ -54,7 +54,8 @@ Vector3d GetMiddle(const Edge2d& edge)
 bool Covers(const vela::IPolyCurve& loop, const Vector2d& point)
 {
     using enum vela::PointPolygonPositionTypes;
-    const auto position = vela::AlgorithmPositionJudge::GetPosition(point, loop, vela::Constants::DISTANCE_ITERATION_EPS);
+    const auto position =
+        vela::AlgorithmPositionJudge::GetPosition(point, loop, vela::Constants::DISTANCE_ITERATION_EPS);
     return position == Inside || position == OnEdge;
 }
 

@@ -24,7 +24,8 @@ std::wstring NameWithSizes(std::wstring name, std::initializer_list<double> size
 /// Gives the flight its width, length, direction and position from its first riser's edge and the edge after that.
 void SetFlightPlan(TecFaceFlight& flight, const vela::Edge2d& startStepEdge, const vela::Edge2d& nextEdge);
 
-/// The height of a flight's foot: that of its shape's own system, or else its bottom elevation. Nothing after a warning.
+/// The height of a flight's foot: that of its shape's own system, or else its bottom elevation. Nothing after a
+/// warning.
 std::optional<double> ReadFlightFoot(const Rix2FaceShape& shape, double bottomElevation);
 
 /// Takes an outline from the shape's own system into the world. False after a warning.

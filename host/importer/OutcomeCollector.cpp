@@ -2,6 +2,7 @@
 
 #include "host/rix/Schema.h"
 #include "importer/RixImportUtil.h"
+#include "product/Stair.h"
 #include "vela/services/StringUtil.h"
 
 #include <algorithm>
@@ -121,6 +122,8 @@ void OutcomeCollector::AddEntity(const Rix2Entity& entity, Entities parts)
         result.messages.emplace_back(L"its element has given way to others");
     if (!isExplained && !hasElements)
         AddOmission(entity, result.messages);
+    else if (hasElements && !isRejected && parts.empty() && HasEmptyStair(result))
+        AddOmission(entity, result.messages);
     else if (hasElements && !isRejected)
         AddOmittedParts(entity, unloggedParts);
 }
@@ -164,11 +167,20 @@ void OutcomeCollector::AddWarnings(const Rix2Entity& entity, std::vector<std::ws
     }
 }
 
-// Where the parts of an entity have elements of their own, a part without one is missing.
+// A flight that stands alone becomes a stair, which is made even when the flight in it cannot be.
+bool OutcomeCollector::HasEmptyStair(const EntityResult& result) const
+{
+    return result.typeId == EntityType::FaceFlight && std::ranges::any_of(result.elements, [&](vela::ElementId id) {
+               const auto* pStair = dynamic_cast<const CombindStair*>(m_context.document.GetElement(id));
+               return pStair && !pStair->HasParts();
+           });
+}
+
+// Where the parts of an entity have elements of their own, as a stair's always do, a part without one is missing.
 void OutcomeCollector::AddOmittedParts(const Rix2Entity& entity, Entities parts)
 {
     const auto hasElement = [&](const Rix2Entity* pPart) { return HasElement(pPart->getID()); };
-    if (std::ranges::none_of(parts, hasElement))
+    if (entity.getTypeId() != EntityType::CompositeStair && std::ranges::none_of(parts, hasElement))
         return;
     for (const Rix2Entity* pPart : parts) {
         if (hasElement(pPart))

@@ -31,6 +31,7 @@ private:
     void AddOmission(const Rix2Entity& entity, const std::vector<std::wstring>& reasons);
     void AddOmittedCopies();
     bool HasElement(IdKey id) const;
+    bool HasEmptyStair(const EntityResult& result) const;
 
     const ImportContext& m_context;
     RunResult& m_result;

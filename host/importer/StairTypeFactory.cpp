@@ -32,8 +32,9 @@ auto GetContents(const RixCombineStairStructureData& stair)
 } // namespace
 
 // Every stair brings an entry of its own, and most of them are alike.
-bool RixTypeAndInstanceFactory::CreateCombinedStairType(vela::IDocument* pDoc, const RixTypeRecords& types, const std::wstring& familyName,
-                             const std::vector<RixCombineStairStructureData>& stairs)
+bool RixTypeAndInstanceFactory::CreateCombinedStairType(vela::IDocument* pDoc, const RixTypeRecords& types,
+                                                        const std::wstring& familyName,
+                                                        const std::vector<RixCombineStairStructureData>& stairs)
 {
     std::map<decltype(GetContents(stairs.front())), const vela::IFamilyType*> made;
     bool isAnyCreated = false;
@@ -48,7 +49,8 @@ bool RixTypeAndInstanceFactory::CreateCombinedStairType(vela::IDocument* pDoc, c
     return isAnyCreated;
 }
 
-bool RixTypeAndInstanceFactory::CreateRectStairBeamType(vela::IDocument* pDoc, const std::map<std::wstring, vela::RectSize>& sizes)
+bool RixTypeAndInstanceFactory::CreateRectStairBeamType(vela::IDocument* pDoc,
+                                                        const std::map<std::wstring, vela::RectSize>& sizes)
 {
     auto description = DescribeSweptFamily(Translate(L"矩形梯梁"), TectonCategoryUniIdentities::BICU_NEW_STAIR_BEAM);
     bool isAnyCreated = false;

@@ -154,6 +154,18 @@ protected:
 
     /// The plain level copy: appends a clone of every record of the source level.
     void CopyRecords(const std::wstring& sourceLevelId, const std::wstring& targetLevelId);
+    /// The same for records with a position and a bottom elevation: a copy's position goes to its new bottom.
+    template <class Record>
+    void CopyRecordsOntoBottom(const std::wstring& sourceLevelId, const std::wstring& targetLevelId)
+    {
+        const double elevation = RixLevelsConverter::GetInstance()->GetHeightByRixLevelId(targetLevelId);
+        for (const Record* pRecord : GetRecordsOnLevel<Record>(sourceLevelId)) {
+            auto opCopy = CloneToLevel(*pRecord, targetLevelId);
+            if (opCopy)
+                opCopy->SetPosition({opCopy->GetPosition().Vec2(), elevation + opCopy->GetBottomElevation()});
+            AddRecord(std::move(opCopy));
+        }
+    }
 
     /// Logs and removes every record whose type is among `rejectedTypes`, which goes by guid. The types stay.
     void RemoveItemsByInstanceType(const IdMap<const RixInstanceType*>& rejectedTypes, const std::wstring& kind,

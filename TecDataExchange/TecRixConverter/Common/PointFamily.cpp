@@ -282,6 +282,11 @@ bool PointInstance::AttachExternalData() const
     return true;
 }
 
+bool PointInstance::WriteGrade(ConcreteStrengthGradeType grade) const
+{
+    return WriteExternalData(m_instance, m_input.offset, grade, [](auto&) {});
+}
+
 bool PointInstance::WriteGradeAndCover(ConcreteStrengthGradeType grade) const
 {
     return WriteExternalData(m_instance, m_input.offset, grade,

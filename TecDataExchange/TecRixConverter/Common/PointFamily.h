@@ -120,6 +120,7 @@ public:
     /// Gives the instance new concrete data, with the product's defaults.
     bool AttachExternalData() const;
     // These fill in the concrete data, where there is any: the input's offset, and what their names say.
+    bool WriteGrade(ConcreteStrengthGradeType grade) const;
     bool WriteGradeAndCover(ConcreteStrengthGradeType grade) const;
     bool WriteMaterialAndCover(const MaterialCodes& codes) const;
     bool WriteMaterial(const MaterialCodes& codes) const;
