@@ -4,7 +4,6 @@
 #include "TecRixConverter/Common/UnitShapes.h"
 #include "TecRixConverter/IsolatedFDBuildParams.h"
 #include "importer/IncrementImportUtil.h"
-#include "importer/RixIdToInstanceIdUtil.h"
 #include "product/ElementUtils.h"
 #include "product/ParametricFoundation.h"
 #include "vela/services/StringUtil.h"
@@ -23,7 +22,8 @@ constexpr wchar_t UnitLabel[] = L"独立基础单元";
 constexpr wchar_t RectangularFamily[] = L"独立基础";
 constexpr wchar_t NoUnits[] = L"当前要导入的独立基础不包含子单元";
 constexpr wchar_t ZeroSize[] = L"矩形独立基础的参数值为0";
-constexpr wchar_t ZeroHeight[] = L"独立基础高度值不能为0";
+
+constexpr UnitRules Rules{&PointInstance::MirrorOwnY, L"独立基础高度值不能为0", MissingTypeWarning::WithTypeName};
 
 /// What came of reading the sizes of a unit.
 struct Verdict
@@ -116,11 +116,6 @@ Vector3d CalcInsertPoint(vela::ElementId, const vela::IPolygon* pPolygon)
     const auto box = pPolygon->GetBox();
     TEC_RETURN_IF(box.IsEmpty(), L"pPolygon包围盒为空", Vector3d::Zero);
     return box.GetCenter();
-}
-
-bool TurnAndMirror(const PointInstance& instance, const TecIsolatedFDUnit& unit)
-{
-    return instance.Rotate(unit.GetAngle()) && (!unit.GetIsMirror() || instance.MirrorOwnY());
 }
 
 } // namespace
@@ -421,9 +416,9 @@ void RixIsolatedFDConverter::CreateOrUpdateUnit(vela::IDocument* pDoc, const Tec
     if (!opInput)
         return;
 
-    // A resized rectangle needs its new type too: the old one is shared, and must not take the new height.
     if (const auto id = FindElementToUpdate(pDoc, unit); id.IsValid()) {
-        UpdateInstance(Retype(id, *opInput, *pType), *opInput, unit);
+        if (UpdateInstance(id, *opInput, unit, *pType, Rules))
+            TecJoinUtils::CreateJoinsAndCuts(pDoc, id);
         return;
     }
     auto* pInstance = CreateOnePointInstance(*opInput, unit);
@@ -446,34 +441,10 @@ RixIsolatedFDConverter::CreateInput(vela::IDocument* pDoc, const TecIsolatedFDUn
 vela::IInstance* RixIsolatedFDConverter::CreateOnePointInstance(const vela::IOnePointInstanceInput& input,
                                                                 const TecIsolatedFDUnit& unit)
 {
-    const auto codes = ReadMaterialCodes(unit.GetParameters());
-    const auto instance = BeginUnit(input, MissingTypeWarning::WithTypeName, ZeroHeight);
-    const bool isMade = instance && TurnAndMirror(*instance, unit) &&
-                        instance->LockParameters({vela::GetParamDef_ColumnAngleBuiltInParameter()}) &&
-                        instance->AttachExternalData() && instance->WriteMaterialAndCover(codes) &&
-                        instance->SetTypeMaterial(codes) && instance->FlagAndRegenerate();
+    const auto instance = BeginUnit(input, unit, Rules);
+    const bool isMade =
+        instance && instance->SetTypeMaterial(ReadMaterialCodes(unit.GetParameters())) && instance->FlagAndRegenerate();
     return isMade ? instance->Get() : nullptr;
-}
-
-bool RixIsolatedFDConverter::UpdateInstance(vela::IInstance* pInstance, const vela::IOnePointInstanceInput& input,
-                                            const TecIsolatedFDUnit& unit)
-{
-    if (!pInstance)
-        return false;
-    UpdateOnePointInstance(pInstance, input, unit);
-    UpdateInstanceVolume(pInstance);
-    TecJoinUtils::CreateJoinsAndCuts(input.pDocument, pInstance->GetElementId());
-    RixIdToInstanceIdUtil::LogIdRelationship(unit.GetInstanceId(), pInstance->GetElementId());
-    return true;
-}
-
-bool RixIsolatedFDConverter::UpdateOnePointInstance(vela::IInstance* pInstance,
-                                                    const vela::IOnePointInstanceInput& input,
-                                                    const TecIsolatedFDUnit& unit)
-{
-    const auto instance = BeginUpdate(pInstance, input, ZeroHeight);
-    return instance && TurnAndMirror(*instance, unit) &&
-           instance->WriteMaterial(ReadMaterialCodes(unit.GetParameters())) && instance->Regenerate();
 }
 
 } // namespace tec

@@ -50,10 +50,6 @@ private:
                                                              const UnitType& type) const;
     static vela::IInstance* CreateOnePointInstance(const vela::IOnePointInstanceInput& input,
                                                    const TecIsolatedFDUnit& unit);
-    static bool UpdateInstance(vela::IInstance* pInstance, const vela::IOnePointInstanceInput& input,
-                               const TecIsolatedFDUnit& unit);
-    static bool UpdateOnePointInstance(vela::IInstance* pInstance, const vela::IOnePointInstanceInput& input,
-                                       const TecIsolatedFDUnit& unit);
 
     /// By the exchange id of the foundation. A rejected foundation keeps its entry.
     IdMap<std::wstring> m_foundationTypeGuids;

@@ -5,7 +5,6 @@
 #include "TecRixConverter/Common/Placement.h"
 #include "TecRixConverter/Common/UnitShapes.h"
 #include "importer/FoundationTypeFactory.h"
-#include "importer/RixIdToInstanceIdUtil.h"
 #include "product/ElementUtils.h"
 #include "product/ProfileLines.h"
 
@@ -25,7 +24,8 @@ constexpr wchar_t NoUnits[] = L"当前要导入的桩承台不包含子单元";
 constexpr wchar_t UnknownUnit[] = L"未知的桩承台单元类型";
 constexpr wchar_t BadOutline[] = L"截面轮廓有问题";
 constexpr wchar_t FlatShape[] = L"桩承台的高度为0";
-constexpr wchar_t ZeroHeight[] = L"桩承台高度值不能为0";
+
+constexpr UnitRules Rules{&PointInstance::MirrorWorldX, L"桩承台高度值不能为0", MissingTypeWarning::Plain};
 
 bool IsZero(double size)
 {
@@ -71,11 +71,6 @@ Vector3d CalcInsertPoint(vela::IDocument* pDoc, vela::ElementId levelId, const v
     for (const auto* pModelLine : lines)
         pDoc->DeleteElement(pModelLine->GetElementId());
     return center;
-}
-
-bool TurnAndMirror(const PointInstance& instance, const TecPileCapUnit& unit)
-{
-    return instance.Rotate(unit.GetAngle()) && (!unit.GetIsMirror() || instance.MirrorWorldX());
 }
 
 } // namespace
@@ -339,7 +334,7 @@ void RixPileCapConverter::CreateOrUpdateUnit(vela::IDocument* pDoc, const TecPil
         return;
 
     if (const auto id = FindElementToUpdate(pDoc, unit); id.IsValid()) {
-        UpdateInstance(Retype(id, *opInput, *pType), *opInput, unit);
+        UpdateInstance(id, *opInput, unit, *pType, Rules);
         return;
     }
     auto* pInstance = CreateOnePointInstance(*opInput, unit);
@@ -351,31 +346,8 @@ void RixPileCapConverter::CreateOrUpdateUnit(vela::IDocument* pDoc, const TecPil
 vela::IInstance* RixPileCapConverter::CreateOnePointInstance(const vela::IOnePointInstanceInput& input,
                                                              const TecPileCapUnit& unit)
 {
-    const auto instance = BeginUnit(input, MissingTypeWarning::Plain, ZeroHeight);
-    const bool isMade =
-        instance && TurnAndMirror(*instance, unit) &&
-        instance->LockParameters({vela::GetParamDef_ColumnAngleBuiltInParameter()}) && instance->AttachExternalData() &&
-        instance->WriteMaterialAndCover(ReadMaterialCodes(unit.GetParameters())) && instance->FlagAndRegenerate();
-    return isMade ? instance->Get() : nullptr;
-}
-
-bool RixPileCapConverter::UpdateInstance(vela::IInstance* pInstance, const vela::IOnePointInstanceInput& input,
-                                         const TecPileCapUnit& unit)
-{
-    if (!pInstance)
-        return false;
-    UpdateOnePointInstance(pInstance, input, unit);
-    UpdateInstanceVolume(pInstance);
-    RixIdToInstanceIdUtil::LogIdRelationship(unit.GetInstanceId(), pInstance->GetElementId());
-    return true;
-}
-
-bool RixPileCapConverter::UpdateOnePointInstance(vela::IInstance* pInstance, const vela::IOnePointInstanceInput& input,
-                                                 const TecPileCapUnit& unit)
-{
-    const auto instance = BeginUpdate(pInstance, input, ZeroHeight);
-    return instance && TurnAndMirror(*instance, unit) &&
-           instance->WriteMaterial(ReadMaterialCodes(unit.GetParameters())) && instance->Regenerate();
+    const auto instance = BeginUnit(input, unit, Rules);
+    return instance && instance->FlagAndRegenerate() ? instance->Get() : nullptr;
 }
 
 } // namespace tec

@@ -40,10 +40,6 @@ private:
     void CreateOrUpdateUnit(vela::IDocument* pDoc, const TecPileCapUnit& unit, ElementIds& created) const;
     static vela::IInstance* CreateOnePointInstance(const vela::IOnePointInstanceInput& input,
                                                    const TecPileCapUnit& unit);
-    static bool UpdateInstance(vela::IInstance* pInstance, const vela::IOnePointInstanceInput& input,
-                               const TecPileCapUnit& unit);
-    static bool UpdateOnePointInstance(vela::IInstance* pInstance, const vela::IOnePointInstanceInput& input,
-                                       const TecPileCapUnit& unit);
 };
 
 } // namespace tec

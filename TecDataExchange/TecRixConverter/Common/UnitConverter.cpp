@@ -1,6 +1,7 @@
 #include "TecRixConverter/Common/UnitConverter.h"
 
 #include "importer/IncrementImportUtil.h"
+#include "importer/RixIdToInstanceIdUtil.h"
 #include "product/ElementUtils.h"
 
 #include <utility>
@@ -9,6 +10,32 @@ namespace tec {
 namespace {
 
 constexpr double MillimetresPerMetre = 1000;
+
+bool TurnAndMirror(const PointInstance& instance, const FoundationUnit& unit, const UnitRules& rules)
+{
+    return instance.Rotate(unit.GetAngle()) && (!unit.GetIsMirror() || (instance.*rules.mirror)());
+}
+
+// A resized rectangle needs its new type too: the old one is shared, and must not take the new height.
+void Retype(vela::ElementId& id, const vela::IOnePointInstanceInput& input, const RixInstanceType& unitType)
+{
+    const auto* pFamily = input.pDocument->GetElement<vela::IFamily>(input.familyId);
+    const auto* pType = pFamily->GetFamilyType(input.familyTypeName);
+    // The update refuses a height of zero, and such a type would leave the element without a body.
+    if (pType && !IsHeightRefused(*pType, input.height)) {
+        RixImportUtil::UpdateInstanceTypeIdByName(input.pDocument, id, unitType.GetRixId(), input.familyTypeName,
+                                                  pFamily->GetName(), true);
+    }
+}
+
+bool UpdateOnePointInstance(vela::IInstance* pInstance, const vela::IOnePointInstanceInput& input,
+                            const FoundationUnit& unit, const UnitRules& rules)
+{
+    const auto instance = PointInstance::Open(pInstance, &input);
+    return instance && FindInputType(&input) && instance->SetStorey() && instance->PlaceBetweenPlanes() &&
+           instance->SetNonZeroTypeHeight(rules.zeroHeightWarning) && TurnAndMirror(*instance, unit, rules) &&
+           instance->WriteMaterial(ReadMaterialCodes(unit.GetParameters())) && instance->Regenerate();
+}
 
 } // namespace
 
@@ -152,40 +179,32 @@ vela::OwnerPtr<vela::IOnePointInstanceInput> UnitConverterBase::CreateUnitInput(
 }
 
 std::optional<PointInstance> UnitConverterBase::BeginUnit(const vela::IOnePointInstanceInput& input,
-                                                          MissingTypeWarning missingType, std::wstring_view zeroWarning)
+                                                          const FoundationUnit& unit, const UnitRules& rules)
 {
-    const auto* pType = FindInputType(&input, missingType);
-    if (!pType || !CheckTypeHeight(*pType, input.height, zeroWarning))
+    const auto* pType = FindInputType(&input, rules.missingTypeWarning);
+    if (!pType || !CheckTypeHeight(*pType, input.height, rules.zeroHeightWarning))
         return std::nullopt;
     auto instance = PointInstance::Create(&input, pType);
     if (instance && instance->SetStorey() && instance->PlaceBetweenPlanes() && instance->SetTypeHeight() &&
-        instance->ValidateTypeHeight())
+        instance->ValidateTypeHeight() && TurnAndMirror(*instance, unit, rules) &&
+        instance->LockParameters({vela::GetParamDef_ColumnAngleBuiltInParameter()}) && instance->AttachExternalData() &&
+        instance->WriteMaterialAndCover(ReadMaterialCodes(unit.GetParameters())))
         return instance;
     return std::nullopt;
 }
 
-std::optional<PointInstance> UnitConverterBase::BeginUpdate(vela::IInstance* pInstance,
-                                                            const vela::IOnePointInstanceInput& input,
-                                                            std::wstring_view zeroWarning)
+bool UnitConverterBase::UpdateInstance(vela::ElementId id, const vela::IOnePointInstanceInput& input,
+                                       const FoundationUnit& unit, const RixInstanceType& unitType,
+                                       const UnitRules& rules)
 {
-    auto instance = PointInstance::Open(pInstance, &input);
-    if (instance && FindInputType(&input) && instance->SetStorey() && instance->PlaceBetweenPlanes() &&
-        instance->SetNonZeroTypeHeight(zeroWarning))
-        return instance;
-    return std::nullopt;
-}
-
-vela::IInstance* UnitConverterBase::Retype(vela::ElementId id, const vela::IOnePointInstanceInput& input,
-                                           const RixInstanceType& unitType)
-{
-    auto* pDoc = input.pDocument;
-    const auto* pFamily = pDoc->GetElement<vela::IFamily>(input.familyId);
-    const auto* pType = pFamily->GetFamilyType(input.familyTypeName);
-    // The update refuses a height of zero, and such a type would leave the element without a body.
-    if (pType && !IsHeightRefused(*pType, input.height))
-        RixImportUtil::UpdateInstanceTypeIdByName(pDoc, id, unitType.GetRixId(), input.familyTypeName,
-                                                  pFamily->GetName(), true);
-    return FindInstance(pDoc, id);
+    Retype(id, input, unitType);
+    auto* pInstance = FindInstance(input.pDocument, id);
+    if (!pInstance)
+        return false;
+    UpdateOnePointInstance(pInstance, input, unit, rules);
+    UpdateInstanceVolume(pInstance);
+    RixIdToInstanceIdUtil::LogIdRelationship(unit.GetInstanceId(), id);
+    return true;
 }
 
 } // namespace tec

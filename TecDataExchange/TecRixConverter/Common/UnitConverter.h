@@ -10,6 +10,14 @@
 
 namespace tec {
 
+/// Where the elements of the two converters differ.
+struct UnitRules
+{
+    bool (PointInstance::*mirror)() const;
+    const wchar_t* zeroHeightWarning;
+    MissingTypeWarning missingTypeWarning;
+};
+
 class UnitConverterBase : public ConverterFrame
 {
 public:
@@ -98,16 +106,13 @@ protected:
                                                                         const FoundationUnit& unit,
                                                                         const std::wstring& familyName,
                                                                         std::wstring typeName, double height);
-    /// A new instance on its storey, at its point and with its height. A height of zero is refused before anything
-    /// is made.
-    static std::optional<PointInstance> BeginUnit(const vela::IOnePointInstanceInput& input,
-                                                  MissingTypeWarning missingType, std::wstring_view zeroWarning);
-    /// The same steps on an element of an earlier run.
-    static std::optional<PointInstance>
-    BeginUpdate(vela::IInstance* pInstance, const vela::IOnePointInstanceInput& input, std::wstring_view zeroWarning);
-    /// Gives the element the input's type and returns it; null after a warning.
-    static vela::IInstance* Retype(vela::ElementId id, const vela::IOnePointInstanceInput& input,
-                                   const RixInstanceType& unitType);
+    /// A new instance, in its place and with its concrete data, but not yet regenerated. A height of zero is refused
+    /// before anything is made.
+    static std::optional<PointInstance> BeginUnit(const vela::IOnePointInstanceInput& input, const FoundationUnit& unit,
+                                                  const UnitRules& rules);
+    /// Brings an element of an earlier run up to date, as far as the steps get. False when it is no instance.
+    static bool UpdateInstance(vela::ElementId id, const vela::IOnePointInstanceInput& input,
+                               const FoundationUnit& unit, const RixInstanceType& unitType, const UnitRules& rules);
 
     /// The profiles are borrowed from the unit records.
     std::vector<RixCustomizedFDStrutureData> m_customizedData;
