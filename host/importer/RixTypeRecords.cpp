@@ -10,8 +10,7 @@ void RixTypeRecords::Add(vela::OwnerPtr<RixInstanceType> opType)
         return;
     if (RixInstanceType*& pFirst = m_byGuid[opType->GetGuid()]; !pFirst)
         pFirst = opType.get();
-    if (!FindByName(opType->GetName(), opType->GetType()))
-        m_byTypeName[opType->GetType()].push_back(opType.get());
+    m_byTypeName[opType->GetType()].try_emplace(opType->GetName(), opType.get());
     m_types.push_back(std::move(opType));
 }
 
@@ -32,8 +31,8 @@ RixInstanceType* RixTypeRecords::FindByName(std::wstring_view label, const std::
     const auto named = m_byTypeName.find(typeName);
     if (named == m_byTypeName.end())
         return nullptr;
-    const auto found = std::ranges::find(named->second, label, &RixInstanceType::GetName);
-    return found == named->second.end() ? nullptr : *found;
+    const auto found = named->second.find(label);
+    return found == named->second.end() ? nullptr : found->second;
 }
 
 RixInstanceType* RixTypeRecords::FindByKey(Index index, const std::string& key,

@@ -5,6 +5,7 @@
 #include "importer/RixInstanceType.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     std::size_t size() const { return m_types.size(); }
 
 private:
+    using TypesByLabel = std::map<std::wstring, RixInstanceType*, std::less<>>;
+
     struct KeyIndex
     {
         std::unordered_map<std::string, RixInstanceType*> types;
@@ -47,7 +50,7 @@ private:
 
     std::vector<vela::OwnerPtr<RixInstanceType>> m_types;
     IdMap<RixInstanceType*> m_byGuid;
-    std::unordered_map<std::wstring, std::vector<RixInstanceType*>> m_byTypeName; // one for each label
+    std::unordered_map<std::wstring, TypesByLabel> m_byTypeName;
     mutable KeyIndex m_keyIndexes[2];
 };
 

@@ -134,6 +134,25 @@ TEST(Boolean, DifferenceLeavesPiecesAndHoles)
     }
 }
 
+TEST(Boolean, AnOutlineThatTouchesItselfLosesNoPiece)
+{
+    const auto loop = Corners({{7000, 7000},
+                               {1750, 7000},
+                               {5250, 5250},
+                               {3500, 3500},
+                               {1750, 7000},
+                               {0, 7000},
+                               {1750, 3500},
+                               {0, 3500},
+                               {0, 0},
+                               {7000, 0}});
+    const IPolygon cutter(Corners({{3500, 3500}, {7000, 3500}, {7000, 7000}}));
+    const auto pieces = AlgorithmBoolean::Difference(IPolygon(loop), {&cutter});
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(pieces[0].GetArea(), 30625000, 5);
+    EXPECT_NEAR(pieces[1].GetArea(), 5250 * 1750 / 2, 5);
+}
+
 TEST(Boolean, ASharedEdgeIsNoOverlap)
 {
     const Edge2d sharedArc = Edge2d::ArcAbout({0, 0}, {600, 800}, 0.5);

@@ -85,8 +85,10 @@ public:
     // separate pieces together, so the region is shrunk until they vanish and each piece is grown back.
     std::vector<IPolygon> ToPieces(const clipper::Paths& region) const
     {
+        // Of an outline that touches itself Clipper may wind a piece the wrong way, and it would be shrunk as a hole.
+        const clipper::Paths rewound = Clip(region, {}, clipper::ctUnion);
         std::vector<clipper::Paths> pieces;
-        for (const clipper::Paths& core : Grow(region, -m_halfHairline)) {
+        for (const clipper::Paths& core : Grow(rewound, -m_halfHairline)) {
             for (clipper::Paths& piece : Grow(core, m_halfHairline))
                 pieces.push_back(std::move(piece));
         }
