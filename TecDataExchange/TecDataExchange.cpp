@@ -6,7 +6,10 @@
 #include "TecRixConverter/RixColumnCapConverter.h"
 #include "TecRixConverter/RixColumnConverter.h"
 #include "TecRixConverter/RixCombinedStairConverter.h"
+#include "TecRixConverter/RixCompositeSwingConverter.h"
 #include "TecRixConverter/RixCustomNormalFaceConverter.h"
+#include "TecRixConverter/RixDoorConverter.h"
+#include "TecRixConverter/RixDoorWinConverter.h"
 #include "TecRixConverter/RixEaveConverter.h"
 #include "TecRixConverter/RixIsolatedFDConverter.h"
 #include "TecRixConverter/RixLineCopingConverter.h"
@@ -17,6 +20,7 @@
 #include "TecRixConverter/RixReinforcementConverter.h"
 #include "TecRixConverter/RixSectionlPileConverter.h"
 #include "TecRixConverter/RixSumpConverter.h"
+#include "TecRixConverter/RixWindowConverter.h"
 #include "vela/services/IAddinManager.h"
 
 namespace tec {
@@ -44,14 +48,18 @@ bool RegisterConverters()
     RixConverterConfigInterfaceManager::GetInstance()->Register(std::make_unique<RixConverterConfig>());
 
     Register<RixPileCapConverter>();
+    Register<RixWindowConverter>();
+    Register<RixDoorConverter>();
     Register<RixBeddingConverter>();
     Register<RixIsolatedFDConverter>();
     Register<RixSumpConverter>();
+    Register<RixCompositeSwingConverter>();
     Register<RixSectionlPileConverter>();
     Register<RixColumnConverter>();
     Register<RixEaveConverter>();
     Register<RixLinePostCastStripConverter>();
     Register<RixParapetConverter>();
+    Register<RixDoorWinConverter>();
     Register<RixColumnCapConverter>();
     Register<RixCombinedStairConverter>();
     Register<RixParametricColumnBaseConverter>();

@@ -19,6 +19,7 @@ struct Generator
 constexpr Generator Generators[] = {
     {"columns", AddColumns},
     {"linear", AddLinearMembers},
+    {"openings", AddOpenings},
     {"stairs", AddStairs},
     {"foundations", AddFootings},
     {"foundations", AddColumnEnds},

@@ -30,6 +30,7 @@ private:
 // Each adds about `count` element entities.
 void AddColumns(Site& site, int count);
 void AddLinearMembers(Site& site, int count);
+void AddOpenings(Site& site, int count);
 void AddStairs(Site& site, int count);
 void AddFootings(Site& site, int count);
 void AddColumnEnds(Site& site, int count);

@@ -19,12 +19,16 @@ void ImportLog::AddUnimportedType(const std::wstring& typeKey, UnimportedType ty
 {
     if (!m_firstTypeEntry.Contains(typeKey))
         m_firstTypeEntry[typeKey] = m_types.size();
+    if (m_subject && IdKey(typeKey).GetValue() < 0 && !m_firstPartTypeEntry.Contains(*m_subject))
+        m_firstPartTypeEntry[*m_subject] = m_types.size();
     m_types.push_back({typeKey, std::move(type)});
 }
 
 const UnimportedType* ImportLog::FindUnimportedType(IdKey typeKey) const
 {
     const std::size_t* pIndex = m_firstTypeEntry.Find(typeKey);
+    if (!pIndex)
+        pIndex = m_firstPartTypeEntry.Find(typeKey);
     return pIndex ? &m_types[*pIndex].type : nullptr;
 }
 

@@ -120,12 +120,19 @@ void OutcomeCollector::AddEntity(const Rix2Entity& entity, Entities parts)
         AddWarnings(*pPart, result.messages);
     if (!hasElements && result.messages.empty() && HasElement(entity.getID()))
         result.messages.emplace_back(L"its element has given way to others");
-    if (!isExplained && !hasElements)
+    if (!isExplained && (!hasElements || IsHalfMade(result)))
         AddOmission(entity, result.messages);
     else if (hasElements && !isRejected && parts.empty() && HasEmptyStair(result))
         AddOmission(entity, result.messages);
     else if (hasElements && !isRejected)
         AddOmittedParts(entity, unloggedParts);
+}
+
+// A door-window has no children, but each run makes two new elements of it.
+bool OutcomeCollector::IsHalfMade(const EntityResult& result) const
+{
+    const auto isNew = [&](vela::ElementId id) { return id >= m_firstNewId; };
+    return result.typeId == EntityType::PointDoorWin && std::ranges::count_if(result.elements, isNew) < 2;
 }
 
 void OutcomeCollector::AddElements(const Rix2Entity& entity, EntityResult& result) const

@@ -24,6 +24,7 @@ private:
     using Entities = std::span<const Rix2Entity* const>;
 
     void AddEntity(const Rix2Entity& entity, Entities parts);
+    bool IsHalfMade(const EntityResult& result) const;
     void AddElements(const Rix2Entity& entity, EntityResult& result) const;
     std::vector<std::wstring> TakeRejections(const Rix2Entity& entity);
     void AddWarnings(const Rix2Entity& entity, std::vector<std::wstring>& messages) const;

@@ -1,6 +1,7 @@
 #include "importer/RixImportUtil.h"
 
 #include "host/importer/ImportContext.h"
+#include "host/product/Walls.h"
 #include "importer/RixLevelsConverter.h"
 #include "importer/RixRecords.h"
 #include "importer/RixTypeRecords.h"
@@ -138,6 +139,14 @@ std::wstring RixImportUtil::GetHostId(const RixRelationshipCenter*, const Rix2En
 const RixInstanceType* RixImportUtil::GetRixInstanceTypeByGuid(IdKey guid, const RixTypeRecords& types)
 {
     return types.FindByGuid(guid);
+}
+
+bool RixImportUtil::GetPickResult(const vela::IDocument* pDoc, const vela::Vector3d& point, vela::ElementId& wallId)
+{
+    const auto* pWall = pDoc ? PickWall(*pDoc, point) : nullptr;
+    if (pWall)
+        wallId = pWall->GetElementId();
+    return pWall != nullptr;
 }
 
 void RixImportUtil::UpdateElementIdInJsonExchangeDataManager(vela::ElementId elementId, std::int64_t instanceId)

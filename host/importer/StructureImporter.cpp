@@ -5,6 +5,7 @@
 #include "importer/ProfileCurvesUtil.h"
 #include "importer/RixImportUtil.h"
 #include "importer/RixLevelsConverter.h"
+#include "rix/Openings.h"
 #include "rix/Structure.h"
 
 namespace tec {
@@ -36,6 +37,8 @@ const wchar_t* StructureImporter::GetKindName(int entityTypeId)
         return L"板";
     case EntityType::FaceRaftFD:
         return L"筏板基础";
+    case EntityType::LineWall:
+        return L"墙";
     default:
         return nullptr;
     }
@@ -47,6 +50,8 @@ void StructureImporter::Parse(const Rix2Entity& entity, const std::wstring& leve
         return;
     if (const auto* pPlate = rix_cast<Rix2Plate>(&entity))
         ParseFloor(*pPlate, levelId);
+    else if (const auto* pWall = rix_cast<Rix2LineWall>(&entity))
+        ParseWall(*pWall, levelId);
 }
 
 void StructureImporter::ParseFloor(const Rix2Plate& plate, const std::wstring& levelId)
@@ -119,8 +124,12 @@ void StructureImporter::Translate(const vela::Vector3d& vector)
 void StructureImporter::CreateElements()
 {
     for (const auto& opRecord : m_instances) {
-        const IdKey id(opRecord->GetInstanceId());
         const RixInstanceType& type = *m_types.FindByGuid(opRecord->GetInstanceTypeId());
+        if (const auto* pWallType = TypeCast<RixWallType>(&type)) {
+            CreateOrUpdateWall(static_cast<const RixWall&>(*opRecord), *pWallType);
+            continue;
+        }
+        const IdKey id(opRecord->GetInstanceId());
         vela::IElement* pEarlier = m_context.document.GetElement(m_context.data.elementIds.Get(id));
         const vela::IElement* pElement =
             CreateOrUpdateFloor(static_cast<const RixFloor&>(*opRecord), *TypeCast<RixFloorType>(&type), pEarlier);

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "host/importer/ImportContext.h"
-#include "importer/RixRecords.h"
 #include "importer/RixTypeRecords.h"
+#include "importer/RixWallRecords.h"
 
+#include <map>
 #include <vector>
 
+class Rix2LineWall;
 class Rix2Plate;
 
 namespace tec {
@@ -34,12 +36,17 @@ public:
 private:
     void ParseFloor(const Rix2Plate& plate, const std::wstring& levelId);
     vela::IElement* CreateOrUpdateFloor(const RixFloor& floor, const RixFloorType& type, vela::IElement* pEarlier);
+    void ParseWall(const Rix2LineWall& wall, const std::wstring& levelId);
+    void CreateOrUpdateWall(const RixWall& wall, const RixWallType& type);
+    std::vector<vela::IElement*> GetEarlierWalls(IdKey id) const;
     void Add(vela::OwnerPtr<RixInstance> opRecord, vela::OwnerPtr<RixInstanceType> opType);
     void Reject(const RixInstance& record, const RixInstanceType& type, std::wstring message);
 
     ImportContext& m_context;
     std::vector<vela::OwnerPtr<RixInstance>> m_instances;
     RixTypeRecords m_types;
+    std::map<std::pair<std::string_view, double>, const RixWallType*> m_wallTypes; // by name and thickness
+    IdMap<const vela::IFamilyType*> m_hostWallTypes;                               // by guid
 };
 
 } // namespace tec

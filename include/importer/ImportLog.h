@@ -70,13 +70,15 @@ public:
     const std::vector<SuccessCount>& GetSuccesses() const { return m_successes; }
     const std::vector<TypeEntry>& GetUnimportedTypes() const { return m_types; }
     const std::vector<UnimportedInstance>& GetUnimportedInstances() const { return m_instances; }
-    /// The first entry under that key, or null.
+    /// The first entry under that key, or null. An entry under a generated key, as for a part of a door-window, is
+    /// also found under the entity that was the subject then.
     const UnimportedType* FindUnimportedType(IdKey typeKey) const;
 
 private:
     std::vector<SuccessCount> m_successes;
     std::vector<TypeEntry> m_types;
     IdMap<std::size_t> m_firstTypeEntry;
+    IdMap<std::size_t> m_firstPartTypeEntry;
     std::vector<UnimportedInstance> m_instances;
     std::optional<IdKey> m_subject;
 };

@@ -118,6 +118,12 @@ public:
     static std::wstring GetCustomizedFDFamilyName(const std::wstring& familyName, const vela::IPolygon& profile,
                                                   const FamilyNameSet& taken, bool& isFound);
 
+    /// Gives the family a type for each used door or window record. True when any of them has a type now.
+    static bool CreateDoorOrWindowTypes(vela::IDocument* pDoc, const RixTypeRecords& types, bool isUpdate,
+                                        const std::wstring& familyName);
+    /// The wall at a point. At the elevation of a level it is that level's wall, not the top of the one below.
+    static bool GetPickResult(const vela::IDocument* pDoc, const vela::Vector3d& point, vela::ElementId& wallId);
+
     /// Notes for later runs which element stands for an exchange id; the last one noted wins.
     static void UpdateElementIdInJsonExchangeDataManager(vela::ElementId elementId, std::int64_t instanceId);
     /// The same for the types of one family. False when the family or one of the types is not in the document.

@@ -5,6 +5,8 @@
 
 namespace tec {
 
+using SizesByName = std::map<std::wstring, vela::RectSize>;
+
 class TecArchitectureTypeFactory
 {
 public:
@@ -18,6 +20,12 @@ public:
     /// A flight at a point, with the thickness of its slab. It rises along +y from the right end of its first riser.
     static bool CreateStairStepType(vela::IDocument* pDoc, const RixTypeRecords& types, const std::wstring& familyName,
                                     const SizesByGuid<double>& thicknesses);
+
+    /// The records of the family's own kind, door or window, get the type that is made under their type name.
+    static bool CreateDefaultDoorType(vela::IDocument* pDoc, const RixTypeRecords& types, const SizesByName& sizes);
+    static bool CreateDefaultWindowType(vela::IDocument* pDoc, const RixTypeRecords& types, const SizesByName& sizes);
+    /// Every type has the family's own sizes, so none is ever renamed.
+    static bool CreateDefaultCompositeSwingWinType(vela::IDocument* pDoc, const std::vector<std::wstring>& typeNames);
 
     /// A parapet stands on its curve: a rectangle with the middle of its bottom edge, a profile with its origin.
     static bool CreateDefaultRectSectionParapetType(vela::IDocument* pDoc, const RixTypeRecords& types,

@@ -164,6 +164,13 @@ bool PointInstance::PlaceOnBottomPlane() const
            SetOffsetOnSinglePlane();
 }
 
+bool PointInstance::PlaceOnHostCurve() const
+{
+    return IElementPosition::CreatePointOnCurve2dOnBottomAssociatedPlanePositionBehavior(
+               &m_instance, m_input.associatedPlaneId, m_input.position) &&
+           SetOffsetOnSinglePlane();
+}
+
 bool PointInstance::SetOffsetOnSinglePlane() const
 {
     auto* pPositionBehavior = m_instance.GetPositionBehavior();

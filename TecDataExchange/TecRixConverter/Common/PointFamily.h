@@ -92,6 +92,8 @@ public:
     // it, the result is false without a warning.
     bool PlaceOnTopPlane() const;
     bool PlaceOnBottomPlane() const;
+    /// On the curve of the instance's host, and along it.
+    bool PlaceOnHostCurve() const;
     /// With the input's top plane and top offset, if it has such a plane.
     bool PlaceBetweenPlanes() const;
     /// The second half of `PlaceBetweenPlanes`, for a converter that makes the position itself.

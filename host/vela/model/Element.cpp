@@ -108,10 +108,15 @@ double IElement::GetVolume() const
 
 double IElement::GetVolume(const IBody& body) const
 {
-    double volume = body.GetVolume();
+    return std::max(body.GetVolume() - GetVolumeOfOpenings(), 0.0);
+}
+
+double IElement::GetVolumeOfOpenings() const
+{
+    double volume = 0;
     for (const auto* pOpening : IElementOpening::GetOpeningsInHost(*this))
-        volume -= pOpening->GetRemovedVolume();
-    return std::max(volume, 0.0);
+        volume += pOpening->GetRemovedVolume();
+    return volume;
 }
 
 double IElement::GetCutVolume(const IElement& /*host*/) const

@@ -168,6 +168,8 @@ private:
 
     /// Lets an element take along what exists only for its sake.
     virtual void OnDelete() {}
+    /// The sum of what each opening removes, unless its class can tell where they overlap.
+    virtual double GetVolumeOfOpenings() const;
 
     bool HasPosition() const { return m_position.GetAssociatedPlane() != nullptr; }
 
