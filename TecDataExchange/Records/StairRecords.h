@@ -5,6 +5,7 @@
 #include "importer/RixRecords.h"
 
 #include <optional>
+#include <utility>
 
 namespace tec {
 
@@ -125,6 +126,10 @@ public:
     bool IsEmpty() const;
     /// Destroys the parts; the flight elevations stay.
     void ClearSubInstances();
+    /// Each hands over the parts of one kind and keeps none.
+    PartMap<TecFaceFlight> TransferFaceFlights() { return std::exchange(m_flights, {}); }
+    PartMap<RixFloor> TransferFloors() { return std::exchange(m_floors, {}); }
+    PartMap<RixBeam> TransferBeams() { return std::exchange(m_beams, {}); }
 
     /// Of the lowest flight, relative to the level.
     double GetBottomElevation() const { return m_bottomElevation; }

@@ -91,15 +91,14 @@ private:
     bool SplitCombinedStair(const vela::IDocument* pDoc);
     void Split(TypedStair parsed);
     void AddSplitedRixCombinedStairWithStairSlabsOnly(TypedStair kept, const RixFloorType& floorType,
-                                                      const RixFloor& floor, Group& group);
+                                                      vela::OwnerPtr<RixFloor> opFloor, Group& group);
     void AddSplitedRixCombinedStairWithStairFaceFlightsOnly(TypedStair kept, const TecRixFaceFlightType& flightType,
-                                                            const TecFaceFlight& flight, Group& group);
+                                                            vela::OwnerPtr<TecFaceFlight> opFlight, Group& group);
     /// A new split stair like `source`, without parts, whose type has the name `typeName`.
     TypedStair AddSplitStair(TypedStair source, std::wstring typeName, Group& group);
     template <class Matches>
     std::optional<TypedStair> FindInGroup(const Group& group, Matches matches) const;
-    template <class Part>
-    vela::OwnerPtr<Part> CloneUnderNewIds(const Part& part);
+    void GiveNewIds(RixInstance& part);
 
     // RixCombinedStairElements.cpp
     bool CreateRixCombinedStairTypes(vela::IDocument* pDoc);

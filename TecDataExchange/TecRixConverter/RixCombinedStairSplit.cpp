@@ -21,7 +21,6 @@ struct PartKind
     void Add(TecRixCombinedStair& stair, TecRixCombinedStairType& type, const PartType& partType,
              vela::OwnerPtr<Part> opPart) const
     {
-        TEC_RETURN_IF_NULL(opPart);
         if (type.GetPartGuid(opPart->GetInstanceTypeId()).empty()) {
             auto opPartType = vela::OwnerCast<PartType>(partType.Clone());
             TEC_RETURN_IF_NULL(opPartType);
@@ -39,12 +38,6 @@ constexpr PartKind<RixFloor, RixFloorType> Landings{&TecRixCombinedStair::AddFlo
                                                     &TecRixCombinedStairType::AddFloorType};
 constexpr PartKind<TecFaceFlight, TecRixFaceFlightType> Flights{&TecRixCombinedStair::AddFaceFlight,
                                                                 &TecRixCombinedStairType::AddFaceFlightType};
-
-template <class Part>
-vela::OwnerPtr<Part> ClonePart(const Part& part)
-{
-    return std::make_unique<Part>(part);
-}
 
 bool Agrees(const RixFloorType& floorType, const TecRixCombinedStairType& type)
 {
@@ -75,29 +68,30 @@ bool RixCombinedStairConverter::SplitCombinedStair(const vela::IDocument* pDoc)
     return true;
 }
 
+// Nothing is made of the parsed stair itself, so it gives its parts away.
 void RixCombinedStairConverter::Split(TypedStair parsed)
 {
     const auto& [stair, type] = parsed;
     Group& group = m_splitGroups.emplace_back(Group{stair.GetInstanceId(), {}});
     const TypedStair kept = AddSplitStair(parsed, type.GetType(), group);
 
-    for (const auto& [id, opBeam] : stair.GetBeams()) {
+    for (auto& [id, opBeam] : stair.TransferBeams()) {
         if (const auto* pBeamType = type.GetBeamType(type.GetPartGuid(opBeam->GetInstanceTypeId())))
-            Beams.Add(kept.stair, kept.type, *pBeamType, ClonePart(*opBeam));
+            Beams.Add(kept.stair, kept.type, *pBeamType, std::move(opBeam));
     }
-    for (const auto& [id, opFloor] : stair.GetFloors()) {
+    for (auto& [id, opFloor] : stair.TransferFloors()) {
         const auto* pFloorType = type.GetFloorType(type.GetPartGuid(opFloor->GetInstanceTypeId()));
         if (pFloorType && Agrees(*pFloorType, kept.type))
-            Landings.Add(kept.stair, kept.type, *pFloorType, ClonePart(*opFloor));
+            Landings.Add(kept.stair, kept.type, *pFloorType, std::move(opFloor));
         else if (pFloorType)
-            AddSplitedRixCombinedStairWithStairSlabsOnly(kept, *pFloorType, *opFloor, group);
+            AddSplitedRixCombinedStairWithStairSlabsOnly(kept, *pFloorType, std::move(opFloor), group);
     }
-    for (const auto& [id, opFlight] : stair.GetFaceFlights()) {
+    for (auto& [id, opFlight] : stair.TransferFaceFlights()) {
         const auto* pFlightType = type.GetFaceFlightType(type.GetPartGuid(opFlight->GetInstanceTypeId()));
         if (pFlightType && Agrees(*pFlightType, kept.stair, kept.type))
-            Flights.Add(kept.stair, kept.type, *pFlightType, ClonePart(*opFlight));
+            Flights.Add(kept.stair, kept.type, *pFlightType, std::move(opFlight));
         else if (pFlightType)
-            AddSplitedRixCombinedStairWithStairFaceFlightsOnly(kept, *pFlightType, *opFlight, group);
+            AddSplitedRixCombinedStairWithStairFaceFlightsOnly(kept, *pFlightType, std::move(opFlight), group);
     }
 }
 
@@ -134,37 +128,39 @@ std::optional<RixCombinedStairConverter::TypedStair> RixCombinedStairConverter::
     return std::nullopt;
 }
 
-template <class Part>
-vela::OwnerPtr<Part> RixCombinedStairConverter::CloneUnderNewIds(const Part& part)
+void RixCombinedStairConverter::GiveNewIds(RixInstance& part)
 {
-    auto opCopy = ClonePart(part);
-    opCopy->SetInstanceId(ImportUtil::GenInstanceId(-1));
-    opCopy->SetInstanceTypeId(ImportUtil::GenInstanceId(-1));
-    m_childIdByPartId[opCopy->GetInstanceId()] = StringToInt64(part.GetInstanceId());
-    return opCopy;
+    const std::int64_t childId = StringToInt64(part.GetInstanceId());
+    part.SetInstanceId(ImportUtil::GenInstanceId(-1));
+    part.SetInstanceTypeId(ImportUtil::GenInstanceId(-1));
+    m_childIdByPartId[part.GetInstanceId()] = childId;
 }
 
 void RixCombinedStairConverter::AddSplitedRixCombinedStairWithStairSlabsOnly(TypedStair kept,
                                                                              const RixFloorType& floorType,
-                                                                             const RixFloor& floor, Group& group)
+                                                                             vela::OwnerPtr<RixFloor> opFloor,
+                                                                             Group& group)
 {
+    GiveNewIds(*opFloor);
     auto target = FindInGroup(group, [&](TypedStair other) { return Agrees(floorType, other.type); });
     if (!target) {
         const double thickness = floorType.GetThickness();
         target.emplace(AddSplitStair(kept, NameWithSizes(kept.type.GetType() + L"_PT", {thickness}), group));
         target->type.SetLandingThickness(thickness);
     }
-    Landings.Add(target->stair, target->type, floorType, CloneUnderNewIds(floor));
+    Landings.Add(target->stair, target->type, floorType, std::move(opFloor));
 }
 
 void RixCombinedStairConverter::AddSplitedRixCombinedStairWithStairFaceFlightsOnly(
-    TypedStair kept, const TecRixFaceFlightType& flightType, const TecFaceFlight& flight, Group& group)
+    TypedStair kept, const TecRixFaceFlightType& flightType, vela::OwnerPtr<TecFaceFlight> opFlight, Group& group)
 {
+    GiveNewIds(*opFlight);
+    const double bottom = opFlight->GetBottomElevation();
     if (const auto match =
             FindInGroup(group, [&](TypedStair other) { return Agrees(flightType, other.stair, other.type); })) {
-        if (vela::MathUtils::IsLessThan(flight.GetBottomElevation(), match->stair.GetBottomElevation()))
-            match->stair.SetBottomElevation(flight.GetBottomElevation());
-        Flights.Add(match->stair, match->type, flightType, CloneUnderNewIds(flight));
+        if (vela::MathUtils::IsLessThan(bottom, match->stair.GetBottomElevation()))
+            match->stair.SetBottomElevation(bottom);
+        Flights.Add(match->stair, match->type, flightType, std::move(opFlight));
         match->stair.UpdateHeight();
         return;
     }
@@ -179,9 +175,9 @@ void RixCombinedStairConverter::AddSplitedRixCombinedStairWithStairFaceFlightsOn
     type.SetStepWidth(tread);
     type.SetFlightThickness(thickness);
     stair.SetHeight(height);
-    stair.SetBottomElevation(flight.GetBottomElevation());
+    stair.SetBottomElevation(bottom);
     stair.SetStepHeight(riser);
-    Flights.Add(stair, type, flightType, CloneUnderNewIds(flight));
+    Flights.Add(stair, type, flightType, std::move(opFlight));
 }
 
 } // namespace tec
