@@ -49,7 +49,7 @@ int ToLength(const Rix2String* pText)
 }
 
 // Only the negative bars of a slab may leave their hooks out.
-bool ReadHooks(const Rix2Rebar& rebar, TecReinforcement& record)
+bool ReadHooks(const Rix2Reinforcement& rebar, TecReinforcement& record)
 {
     const Rix2String* pLeftHook = rebar.getLeftHookPtr();
     const Rix2String* pRightHook = rebar.getRightHookPtr();
@@ -63,7 +63,7 @@ bool ReadHooks(const Rix2Rebar& rebar, TecReinforcement& record)
     return true;
 }
 
-bool ReadLabels(const Rix2Rebar& rebar, TecReinforcement& record)
+bool ReadLabels(const Rix2Reinforcement& rebar, TecReinforcement& record)
 {
     const Rix2String* pLeftLabel = rebar.getLeftLabelPtr();
     TEC_RETURN_IF_NULL(pLeftLabel, false);
@@ -74,7 +74,7 @@ bool ReadLabels(const Rix2Rebar& rebar, TecReinforcement& record)
     return true;
 }
 
-bool ReadBarPath(const Rix2Rebar& rebar, TecReinforcement& record)
+bool ReadBarPath(const Rix2Reinforcement& rebar, TecReinforcement& record)
 {
     auto opBarPath = RixImportUtil::ImportCurve3d(rebar.getCurveDataPtr(), 0);
     TEC_RETURN_IF_NULL(opBarPath, false);
@@ -135,7 +135,7 @@ bool ReadLineProfile(const Rix2Shape* pAnyShape, TecReinforcement& record)
     return true;
 }
 
-bool ParseLineEdo(const Rix2Rebar& rebar, TecReinforcement& record)
+bool ParseLineEdo(const Rix2Reinforcement& rebar, TecReinforcement& record)
 {
     record.SetReinfRangeType(static_cast<int>(ReinfRangeType::AlongLine));
     return ReadHooks(rebar, record) && ReadLabels(rebar, record) && ReadBarPath(rebar, record) &&
@@ -156,7 +156,7 @@ void RixReinforcementConverter::DisposeData()
 
 bool RixReinforcementConverter::ParseEntity(const Rix2Entity* pEntity, const std::wstring& levelId)
 {
-    const auto source = OpenEntity<Rix2Rebar>(pEntity, levelId);
+    const auto source = OpenEntity<Rix2Reinforcement>(pEntity, levelId);
     if (!source || FindTypeGuid(source->id))
         return false;
     const auto* pFace = rix_cast<Rix2FaceRebar>(pEntity);
@@ -190,10 +190,10 @@ void RixReinforcementConverter::AddReinforcementType(const std::wstring& id, con
 
 bool RixReinforcementConverter::ParseEdo(const Rix2Entity* pEntity, const std::wstring& levelId)
 {
-    const auto source = OpenEntity<Rix2Rebar>(pEntity, levelId);
+    const auto source = OpenEntity<Rix2Reinforcement>(pEntity, levelId);
     if (!source)
         return false;
-    const auto& rebar = static_cast<const Rix2Rebar&>(*pEntity);
+    const auto& rebar = static_cast<const Rix2Reinforcement&>(*pEntity);
     std::wstring name = RixImportUtil::GetRix2EntityName(pEntity);
     auto opRecord = std::make_unique<TecReinforcement>(name, source->id, std::wstring(), levelId);
     opRecord->SetName(std::move(name));
