@@ -104,11 +104,16 @@ const RunResult& Host::ImportText(std::string_view json, const ImportOptions& op
     return m_runs.emplace_back(m_importer.Import(*read.opDocument, options));
 }
 
-const RunResult& Host::ImportExample(const std::string& group, const ImportOptions& options)
+std::string ReadExample(const std::string& group)
 {
     std::ostringstream text;
     text << std::ifstream(std::string(TEC_EXAMPLES) + "/" + group + ".rix.json").rdbuf();
-    return ImportText(text.str(), options);
+    return text.str();
+}
+
+const RunResult& Host::ImportExample(const std::string& group, const ImportOptions& options)
+{
+    return ImportText(ReadExample(group), options);
 }
 
 const EntityResult& Host::Entity(int id) const

@@ -30,7 +30,6 @@ public:
     /// Every call after the first is a re-import. Throws when the reader refuses the text.
     const RunResult& Import(const Model& model, const ImportOptions& options = {});
     const RunResult& ImportText(std::string_view json, const ImportOptions& options = {});
-    /// examples/GROUP.rix.json
     const RunResult& ImportExample(const std::string& group, const ImportOptions& options = {});
 
     vela::IDocument& Document() { return m_document; }
@@ -56,6 +55,9 @@ private:
     Importer m_importer{m_document};
     std::vector<RunResult> m_runs;
 };
+
+/// The text of examples/GROUP.rix.json.
+std::string ReadExample(const std::string& group);
 
 constexpr double Tolerance = 1e-3;
 
