@@ -39,6 +39,14 @@ TEST_F(ImportCommand, ListsWhatWasNotImportedAndReportsTheRest)
     EXPECT_THAT(report, HasSubstr(R"({"id":11,"class":"Rix2PointTieColumn","outcome":"rejected","elements":[])"));
 }
 
+TEST_F(ImportCommand, TheFaultyExampleLosesOnlyItsFaultyEntities)
+{
+    const auto result = Run("tec-host import examples/faulty.rix.json");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.out, testing::ContainsRegex("4 +0 +5  entities in all"));
+    EXPECT_THAT(result.out, HasSubstr("#22 M1 on 1F: 门超出了墙的边界！"));
+}
+
 TEST_F(ImportCommand, FailsWithOneLineAndNoReport)
 {
     Write("bad.json", "{\"format\": \"rix-json\", \"version\": 1,\n\"entities\": [{\"id\": 1, \"class\": \"Nope\"}]}");
