@@ -57,7 +57,8 @@ TEST(Building, TheKindsMeet)
     EXPECT_NEAR(host.ElementOf(10).GetVolume(), (13000.0 * 9000 - (1500 + reach) * (1000 + reach)) * 600, 1e4);
     EXPECT_NEAR(host.ElementOf(54).GetVolume(), (8000.0 * 3000 - 900 * 2100) * 200, 1);
     EXPECT_EQ(host.ElementOf(71).GetHostId(), host.ElementOf(54).GetElementId());
-    EXPECT_EQ(host.ElementOf(75).GetHostId(), host.ElementOf(55).GetElementId());
+    const auto slabId = std::to_string(host.ElementOf(55).GetElementId().GetValue());
+    EXPECT_THAT(host.Report(), testing::HasSubstr(R"("HostIds":[)" + slabId + "]"));
 }
 
 TEST(Building, TwoRunsGiveTheSameReport)
@@ -108,8 +109,12 @@ TEST(Building, ImportsUnderARealTranslation)
 {
     Host host;
     host.TranslateWithPrefix(L"en:");
-    EXPECT_THAT(host.ImportExample("building").omissions, IsEmpty());
-    EXPECT_THAT(host.ImportExample("building").omissions, IsEmpty());
+    // A file names the kind of a construction section in the user's language.
+    std::string building = ReadExample("building");
+    for (std::size_t at = 0; (at = building.find("\"etBase", at)) != std::string::npos;)
+        building.insert(++at, "en:");
+    EXPECT_THAT(host.ImportText(building).omissions, IsEmpty());
+    EXPECT_THAT(host.ImportText(building).omissions, IsEmpty());
 }
 
 } // namespace

@@ -10,6 +10,11 @@
 #include <fstream>
 #include <sstream>
 
+void tec::PrintTo(const Omission& omission, std::ostream* pOut)
+{
+    *pOut << omission.id << ": " << vela::StringUtil::ToUtf8(omission.reason);
+}
+
 namespace tec::test {
 namespace {
 

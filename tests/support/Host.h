@@ -8,6 +8,11 @@
 
 #include <gmock/gmock.h>
 
+namespace tec {
+/// So that a failed test names the entity and the reason.
+void PrintTo(const Omission& omission, std::ostream* pOut);
+} // namespace tec
+
 namespace tec::test {
 
 using namespace tec::text;
