@@ -115,7 +115,7 @@ bool RixEaveConverter::ParseEdo(const Rix2Entity* pEntity, const std::wstring& l
 
 bool RixEaveConverter::CreateType(vela::IDocument* pDoc)
 {
-    ApplyInsertPoint();
+    PostProcess();
     return CreateEaveTypes(pDoc);
 }
 
@@ -165,13 +165,17 @@ void RixEaveConverter::CreateOrUpdateEave(vela::IDocument* pDoc, const TecEave& 
     const auto* pFamilyName = m_profileFamilies.FindFamilyName(typeId);
     TEC_RETURN_IF(!pFamilyName, L"该typeId不存在：" + typeId);
 
+    const auto typeName = GetFamilyTypeById(typeId);
     if (auto id = FindElementToUpdate(pDoc, eave); id.IsValid()) {
+        // The factory has refused the new profile, and the old one on the new path would pass for an update.
+        if (typeName.empty())
+            return AddLogUnimportedInstance(Label, &eave, L"截面轮廓有问题");
         RixImportUtil::UpdateInstanceTypeIdByName(pDoc, id, pType->GetRixId(), pType->GetType(), *pFamilyName, true);
         UpdateInstance(pDoc, id, &eave);
         return;
     }
 
-    const auto* pFamilyType = FindLineType(pDoc, *pFamilyName, GetFamilyTypeById(typeId));
+    const auto* pFamilyType = FindLineType(pDoc, *pFamilyName, typeName);
     if (!pFamilyType)
         return;
     TEC_RETURN_IF(!eave.GetLocationCurve(), L"pLocationCurve是空指针");

@@ -22,6 +22,7 @@ public:
     bool UpdateInstance(vela::IDocument* pDocument, vela::ElementId id, const TecEave* pEave) const;
 
 private:
+    void PostProcess() { ApplyInsertPoint(); }
     bool CreateEaveTypes(vela::IDocument* pDoc);
     void AddProfileFamily(const vela::IDocument* pDoc, const TecRixEaveType& type);
 

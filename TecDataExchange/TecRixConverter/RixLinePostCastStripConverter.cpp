@@ -86,7 +86,7 @@ void RixLinePostCastStripConverter::Copy(const std::wstring& sourceLevelId, cons
 
 bool RixLinePostCastStripConverter::CreateType(vela::IDocument* pDoc)
 {
-    ApplyInsertPoint();
+    PostProcess();
     return CreateLinePostCastStripTypes(pDoc);
 }
 

@@ -23,6 +23,7 @@ public:
 private:
     void AddLinePostCastStrip(const ParseSource& source, vela::OwnerPtr<vela::ICurve3d> opCurve, bool isMirror);
 
+    void PostProcess() { ApplyInsertPoint(); }
     bool CreateLinePostCastStripTypes(vela::IDocument* pDoc);
     ElementIds CreateLinePostCastStripInstances(vela::IDocument* pDoc);
     static void CreateStrip(const TecLinePostCastStrip& strip, const vela::IFamilyType& familyType,

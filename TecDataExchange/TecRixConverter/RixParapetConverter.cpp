@@ -2,6 +2,7 @@
 
 #include "TecRixConverter/Common/LineMember.h"
 #include "TecRixConverter/Common/LineTypes.h"
+#include "TecRixConverter/Common/Sections.h"
 #include "importer/ImportUtil.h"
 #include "importer/IncrementImportUtil.h"
 #include "importer/TecArchitectureTypeFactory.h"
@@ -18,13 +19,8 @@ constexpr wchar_t RectFamilyBaseName[] = L"线式族";
 // The insert point marks the middle of the profile, and the family wants its lower left corner at the origin.
 bool MoveCornerToOrigin(vela::IPolygon& profile, const Rix2Section& section)
 {
-    const auto* pInsertPt = section.getInsertPtPtr();
-    TEC_RETURN_IF_NULL(pInsertPt, false);
-    if (profile.IsEmpty())
-        return true;
-    const vela::Box3d box = profile.GetBox();
-    const auto corner = RixImportUtil::ImportVector2d(pInsertPt) - (box.GetMax() - box.GetMin()).Vec2() / 2;
-    return profile.Translate({-corner, 0});
+    const auto toOrigin = ReadMoveToOrigin(section);
+    return toOrigin && (profile.IsEmpty() || profile.Translate(*toOrigin + profile.GetBox().GetSize() / 2));
 }
 
 EndElevations ReadElevations(const Source<Rix2LineParapet>& source)

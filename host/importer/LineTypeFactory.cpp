@@ -37,8 +37,10 @@ bool CreateSweptProfileTypes(vela::IDocument* pDoc, const RixTypeRecords& types,
 {
     bool isAnyCreated = false;
     for (const auto& entry : entries) {
-        if (!entry.pProfile || !entry.pProfile->IsValid())
+        if (!entry.pProfile || !entry.pProfile->IsValid()) {
+            ImportContext::Get().NoteRefusedType(entry.typeGuid);
             continue;
+        }
         FamilyTypeDescription description = pattern;
         description.familyName = entry.familyName;
         description.typeName = entry.typeName;

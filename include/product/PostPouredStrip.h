@@ -2,7 +2,7 @@
 #pragma once
 
 #include "product/LineFamily.h"
-#include "vela/services/UiDocumentViewUtils.h"
+#include "vela/services/UiViews.h"
 
 namespace tec {
 

@@ -244,6 +244,19 @@ TEST(Eaves, AreUpdatedInPlace)
     EXPECT_EQ(host.ParameterOf(10, L"EngMaterialType"), 1);
 }
 
+TEST(Eaves, NeverTakeAnEarlierProfileInPlaceOfOneThatCrossesItself)
+{
+    Host host;
+    host.Import(Storey().Add(10, Eave()));
+    const auto before = host.Snapshot();
+
+    const auto crossed = Eave(PolygonSection({{0, 0}, {300, 200}, {300, 0}, {0, 100}})).Set("axisOffset", 500);
+    host.Import(Storey().Add(10, crossed).Add(11, crossed));
+    EXPECT_TRUE(HasOutcome(host.Entity(10), Outcome::Rejected, L"截面轮廓有问题"));
+    EXPECT_TRUE(HasOutcome(host.Entity(11), Outcome::Skipped, L"未找到"));
+    EXPECT_EQ(host.Snapshot(), before);
+}
+
 TEST(Copings, HangFromTheirCurveAndLieLevelOnAnArc)
 {
     Host host;

@@ -1,7 +1,7 @@
 #include "TecRixConverter/Common/HangingMemberConverter.h"
 
-#include "Constants.h"
 #include "TecRixConverter/Common/LineMember.h"
+#include "TecRixConverter/Common/Sections.h"
 #include "importer/ImportUtil.h"
 #include "product/ElementUtils.h"
 #include "vela/model/BuiltInCategories.h"
@@ -57,9 +57,7 @@ std::optional<HangingMemberConverter::TypeSource> HangingMemberConverter::OpenTy
     const auto* pMember = GetOwnEntity(pEntity);
     if (!pMember || FindTypeGuid(pMember->getID()))
         return std::nullopt;
-    const RixInstanceParameters* pParameters = nullptr;
-    if (RixImportUtil::IsConcrete(pMember))
-        pParameters = &(m_instanceParameters[pMember->getID()] = RixImportUtil::GetInstanceParameters(pMember));
+    auto grade = ReadConcreteGrade(*pMember, pMember->getID(), m_instanceParameters);
     if (!HasName(pMember))
         return std::nullopt;
     TEC_RETURN_IF(!RixLevelsConverter::GetInstance()->GetRixLevelById(levelId), L"pLevel", std::nullopt);
@@ -67,7 +65,7 @@ std::optional<HangingMemberConverter::TypeSource> HangingMemberConverter::OpenTy
     auto rawName = RixImportUtil::GetRix2EntityName(pMember);
     auto validName = ImportUtil::GetValidName(rawName);
     return TypeSource{*pMember, IntToString(pMember->getID()), std::move(rawName), std::move(validName),
-                      pParameters ? pParameters->GetConcreteGrade() : GetDefaultConcreteGrade()};
+                      std::move(grade)};
 }
 
 vela::OwnerPtr<vela::IPolygon> HangingMemberConverter::ImportProfile(const Rix2Section& section, std::wstring& error)
@@ -81,7 +79,7 @@ vela::OwnerPtr<vela::IPolygon> HangingMemberConverter::ImportProfile(const Rix2S
 
 bool HangingMemberConverter::NormalizeProfile(vela::IPolygon& profile)
 {
-    if (vela::Vector2d point; !profile.GetReferencePoint(point))
+    if (!IsWellFormed(profile))
         return false;
     const vela::Box3d box = profile.GetBox();
     return profile.Translate({-box.GetMin().x, -box.GetMax().y, 0});

@@ -1,13 +1,12 @@
 #include "TecRixConverter/Common/LineTypes.h"
 
-#include "vela/services/StringUtil.h"
+#include "TecRixConverter/Common/Sections.h"
 
 namespace tec {
 
 std::wstring GetSizeSuffix(const Rix2RectangleSection& section)
 {
-    using vela::StringUtil::ToWString;
-    return L"_" + ToWString(section.getWidth(), 0) + L"X" + ToWString(section.getHeight(), 0);
+    return L"_" + SizeText(section.getWidth()) + L"X" + SizeText(section.getHeight());
 }
 
 bool HasZeroSize(const Rix2RectangleSection& section)

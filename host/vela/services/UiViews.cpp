@@ -8,4 +8,10 @@ IUiDocumentViewManager* IUiDocumentViewManager::Get()
     return &manager;
 }
 
+IModelView* UiDocumentViewUtils::GetCurrentModelView()
+{
+    IUiView* pView = IUiDocumentViewManager::Get()->GetCurrentUiView();
+    return pView ? pView->GetModelView() : nullptr;
+}
+
 } // namespace vela

@@ -35,4 +35,11 @@ private:
     bool m_isViewOpen = true;
 };
 
+namespace UiDocumentViewUtils {
+
+/// Null while no view is open.
+IModelView* GetCurrentModelView();
+
+} // namespace UiDocumentViewUtils
+
 } // namespace vela
