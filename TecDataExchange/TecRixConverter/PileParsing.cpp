@@ -244,7 +244,7 @@ bool RixSectionlPileConverter::ParseSectionlPileEdo(Source<Rix2SectionlPile>& so
         return false;
 
     const double top = source.GetElevationOrWarn(source->getTopElevPtr(), L"rix中无topElev值，导致标高偏移不正确");
-    if (!vela::MathUtils::IsGreaterThan(GetLength(source), 0, DOUBLE_EPS))
+    if (!GivesBody(GetLength(source)))
         return RejectLength(source, L"桩的高度为0，不予导入");
     AddPileInstance(source, *placement, top - source.pLevel->GetHeight());
     return true;

@@ -16,6 +16,7 @@ namespace {
 constexpr int ImportStage = 4;
 constexpr wchar_t TPileFamily[] = L"混凝土T形桩";
 constexpr wchar_t CustomizedPileFamily[] = L"自定义截面桩";
+constexpr wchar_t NotBuilt[] = L"生成桩失败";
 
 std::wstring ChooseTFamilyName()
 {
@@ -57,13 +58,12 @@ vela::IInstance* CreateOnePointInstance(const vela::IOnePointInstanceInput& inpu
     return nullptr;
 }
 
-void UpdateOnePointInstance(vela::IInstance* pInstance, const vela::IOnePointInstanceInput& input,
+bool UpdateOnePointInstance(vela::IInstance* pInstance, const vela::IOnePointInstanceInput& input,
                             const TecRixSectionlPile& pile)
 {
     const auto instance = PointInstance::Open(pInstance, &input);
-    if (instance && PlaceAndSize(*instance) && RotateAndMirror(*instance, pile) &&
-        instance->WriteMaterial(ReadMaterialCodes(pile.GetParameters())))
-        instance->Regenerate();
+    return instance && PlaceAndSize(*instance) && RotateAndMirror(*instance, pile) &&
+           instance->WriteMaterial(ReadMaterialCodes(pile.GetParameters())) && instance->Regenerate();
 }
 
 } // namespace
@@ -223,26 +223,42 @@ void RixSectionlPileConverter::CreateOrUpdatePile(vela::IDocument* pDoc, const T
 {
     const auto* pType = FindType<TecRixSectionlPileType>(pile.GetInstanceTypeId());
     TEC_RETURN_IF(!pType, L"该instanceType为空");
-    const auto* pFamily = GetFamilyBySectionType(pDoc, *pType->GetSection(), pType->GetGuid());
-    const auto levelId = pFamily ? FindHostLevel(pile.GetLevelId()) : vela::ElementId();
-    const auto site = levelId.IsValid() ? FitUnderCap(pile, caps) : std::nullopt;
+    const auto site = FitUnderCap(pile, caps);
     if (!site)
         return;
-    const auto opInput = CreatePointInput(pDoc, levelId, *pFamily, GetFamilyTypeById(pType->GetGuid()), *site);
+    const auto opInput = CreateInput(pDoc, *pType, pile, *site);
 
-    if (auto id = FindElementToUpdate(pDoc, pile); id.IsValid()) {
-        if (!FindInputType(opInput.get()))
-            return;
-        RixImportUtil::UpdateInstanceTypeIdByName(pDoc, id, pType->GetRixId(), pType->GetType(), pFamily->GetName(),
-                                                  true);
-        UpdateInstance(id, *opInput, pile);
+    if (const auto id = FindElementToUpdate(pDoc, pile); id.IsValid()) {
+        // The earlier element is still there, so only the log can tell that it no longer matches the file.
+        if (!opInput || !UpdateInstance(id, *opInput, *pType, pile))
+            AddLogUnimportedInstance(PILE, &pile, NotBuilt);
         return;
     }
+    if (!opInput)
+        return;
 
     auto* pInstance = CreateOnePointInstance(*opInput, pile);
-    TEC_RETURN_IF(!pInstance, L"生成桩失败");
+    TEC_RETURN_IF(!pInstance, NotBuilt);
     UpdateInstanceVolume(pInstance);
     FinishElement(PILE, pile, pInstance->GetElementId(), created);
+}
+
+// Null after a warning.
+vela::OwnerPtr<vela::IOnePointInstanceInput> RixSectionlPileConverter::CreateInput(vela::IDocument* pDoc,
+                                                                                   const TecRixSectionlPileType& type,
+                                                                                   const TecRixSectionlPile& pile,
+                                                                                   const PointSite& site) const
+{
+    const auto* pFamily = GetFamilyBySectionType(pDoc, *type.GetSection(), type.GetGuid());
+    const auto levelId = pFamily ? FindHostLevel(pile.GetLevelId()) : vela::ElementId();
+    if (!levelId.IsValid())
+        return nullptr;
+    return CreatePointInput(pDoc, levelId, *pFamily, GetFamilyTypeById(type.GetGuid()), site);
+}
+
+bool RixSectionlPileConverter::GivesBody(double length)
+{
+    return Normalized(length) > vela::Constants::LENGTH_EPS;
 }
 
 // A parametric pile ends at the underside of its cap, and its foot stays where it is. Nothing when no length is left.
@@ -253,7 +269,7 @@ std::optional<PointSite> RixSectionlPileConverter::FitUnderCap(const TecRixSecti
 
     const double top = caps.GetParameterizedPileTopLevelOffsetFromPileCap(pile);
     const PointSite site{pile.GetPosition() + vela::Vector3d(0, 0, top), pile.GetLength() + top, top};
-    if (vela::MathUtils::IsGreaterThan(site.height, 0, vela::Constants::DOUBLE_EPS))
+    if (GivesBody(site.height))
         return site;
     GetImportLog().AddUnimportedInstance(L"参数化桩", GetFamilyTypeById(pile.GetInstanceTypeId()),
                                          RixLevelsConverter::GetInstance()->GetLevelNameById(pile.GetLevelId()),
@@ -262,15 +278,21 @@ std::optional<PointSite> RixSectionlPileConverter::FitUnderCap(const TecRixSecti
     return std::nullopt;
 }
 
-void RixSectionlPileConverter::UpdateInstance(vela::ElementId id, const vela::IOnePointInstanceInput& input,
-                                              const TecRixSectionlPile& pile)
+bool RixSectionlPileConverter::UpdateInstance(vela::ElementId id, const vela::IOnePointInstanceInput& input,
+                                              const TecRixSectionlPileType& type, const TecRixSectionlPile& pile)
 {
+    const auto* pFamilyType = FindInputType(&input);
+    if (!pFamilyType)
+        return false;
+    RixImportUtil::UpdateInstanceTypeIdByName(input.pDocument, id, type.GetRixId(), type.GetType(),
+                                              pFamilyType->GetFamily()->GetName(), true);
     auto* pInstance = FindInstance(input.pDocument, id);
     if (!pInstance)
-        return;
-    UpdateOnePointInstance(pInstance, input, pile);
+        return false;
+    const bool isUpdated = UpdateOnePointInstance(pInstance, input, pile);
     UpdateInstanceVolume(pInstance);
     RixIdToInstanceIdUtil::LogIdRelationship(pile.GetInstanceId(), id);
+    return isUpdated;
 }
 
 } // namespace tec

@@ -63,9 +63,13 @@ private:
                             ElementIds& created) const;
     const vela::IFamily* GetFamilyBySectionType(const vela::IDocument* pDoc, const RixSection& section,
                                                 const std::wstring& typeGuid) const;
+    vela::OwnerPtr<vela::IOnePointInstanceInput> CreateInput(vela::IDocument* pDoc, const TecRixSectionlPileType& type,
+                                                             const TecRixSectionlPile& pile,
+                                                             const PointSite& site) const;
+    static bool GivesBody(double length);
     std::optional<PointSite> FitUnderCap(const TecRixSectionlPile& pile, PileCapIndex& caps) const;
-    static void UpdateInstance(vela::ElementId id, const vela::IOnePointInstanceInput& input,
-                               const TecRixSectionlPile& pile);
+    static bool UpdateInstance(vela::ElementId id, const vela::IOnePointInstanceInput& input,
+                               const TecRixSectionlPileType& type, const TecRixSectionlPile& pile);
 
     // By type key.
     IdMap<RixSectionPlacement> m_sectionPlacements;

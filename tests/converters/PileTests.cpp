@@ -196,6 +196,24 @@ TEST(Piles, AnUpdateMovesReshapesAndReplacesWhatWasDeleted)
     EXPECT_TRUE(HasOutcome(host.Entity(11), Outcome::Created));
 }
 
+TEST(Piles, ARefusedUpdateIsListedAndLeavesThePileAlone)
+{
+    const auto moved = [](const Object& section) { return Sectional(section, At({5000, 0})); };
+    const std::pair<Object, const wchar_t*> cases[] = {
+        {moved(CircleSection(-300)), L"生成桩失败"},
+        {moved(RectangleSection(-400, 400)), L"生成桩失败"},
+        {moved(CircleSection(300)).Set("height", 5e-5), L"桩的高度为0，不予导入"},
+        {Parametric(-1000.00005), L"参数化桩的高度值为0,不予导入"}};
+    Host host;
+    host.Import(Ground().Add(10, Sectional(CircleSection(300))));
+    const auto before = host.Snapshot();
+    for (const auto& [pile, message] : cases) {
+        EXPECT_EQ(host.Import(Ground().Add(10, pile)).omissions.size(), 1u);
+        EXPECT_TRUE(HasOutcome(host.Entity(10), Outcome::Rejected, message));
+        EXPECT_EQ(host.Snapshot(), before);
+    }
+}
+
 TEST(Piles, AParametricPileEndsUnderTheLowestCapItRunsInto)
 {
     const struct
