@@ -69,15 +69,26 @@ bool AddTypeInput(const TECRixBeddingType& type, TypeInputs& inputs)
     return false;
 }
 
+bool SetUp(const PointInstance& instance, const MaterialCodes& codes, double angle, bool isMirror)
+{
+    if (!instance.SetStorey() || !instance.PlaceOnBottomPlane() || !instance.Rotate(angle) ||
+        (isMirror && !instance.SetMirrorSign()) || !instance.AttachExternalData() || !instance.WriteMaterial(codes))
+        return false;
+    TEC_RETURN_IF(!RixImportUtil::SetConcreateGrade(instance.Get(), codes.grade), L"混凝土等级设置失败", false);
+    return instance.FlagAndRegenerate();
+}
+
+// Null, leaving nothing behind, after a warning.
 vela::IInstance* CreateOnePointInstance(const vela::IOnePointInstanceInput* pInput, const MaterialCodes& codes,
                                         double angle, bool isMirror)
 {
     const auto instance = PointInstance::Create(pInput, FindInputType(pInput));
-    if (!instance || !instance->SetStorey() || !instance->PlaceOnBottomPlane() || !instance->Rotate(angle) ||
-        (isMirror && !instance->SetMirrorSign()) || !instance->AttachExternalData() || !instance->WriteMaterial(codes))
+    if (!instance)
         return nullptr;
-    TEC_RETURN_IF(!RixImportUtil::SetConcreateGrade(instance->Get(), codes.grade), L"混凝土等级设置失败", nullptr);
-    return instance->FlagAndRegenerate() ? instance->Get() : nullptr;
+    if (SetUp(*instance, codes, angle, isMirror))
+        return instance->Get();
+    pInput->pDocument->DeleteElement(instance->Get()->GetElementId());
+    return nullptr;
 }
 
 template <class Cushion>

@@ -1,12 +1,11 @@
 // The part of RixBeddingConverter that turns entities into type and instance records.
 #include "TecRixConverter/RixBeddingConverter.h"
 
-#include "Constants.h"
 #include "TecRixConverter/Common/LineMember.h"
+#include "TecRixConverter/Common/Sections.h"
 #include "importer/ImportUtil.h"
 #include "importer/ProfileCurvesUtil.h"
 #include "vela/geometry/Algorithms.h"
-#include "vela/services/StringUtil.h"
 
 namespace tec {
 
@@ -23,7 +22,7 @@ struct RixBeddingConverter::TypeSource
         std::wstring typeName = name;
         wchar_t separator = L'_';
         for (const double size : sizes)
-            typeName.append(1, std::exchange(separator, L'X')).append(vela::StringUtil::ToWString(size, 0));
+            typeName.append(1, std::exchange(separator, L'X')).append(SizeText(size));
         return typeName.append(L"-").append(grade);
     }
 };
@@ -165,15 +164,9 @@ bool RixBeddingConverter::ParseEntity(const Rix2Entity* pEntity, const std::wstr
 
 RixBeddingConverter::TypeSource RixBeddingConverter::OpenType(const Rix2Entity& entity, std::wstring originalName)
 {
-    TypeSource source{IntToString(entity.getID()), ImportUtil::GetValidName(originalName), std::move(originalName), {}};
-    if (RixImportUtil::IsConcrete(&entity)) {
-        auto& parameters = m_instanceParameters[entity.getID()];
-        parameters = RixImportUtil::GetInstanceParameters(&entity);
-        source.grade = parameters.GetConcreteGrade();
-    } else {
-        source.grade = GetDefaultConcreteGrade();
-    }
-    return source;
+    auto name = ImportUtil::GetValidName(originalName);
+    return {IntToString(entity.getID()), std::move(name), std::move(originalName),
+            ReadConcreteGrade(entity, entity.getID(), m_instanceParameters)};
 }
 
 vela::OwnerPtr<TECRixBeddingType> RixBeddingConverter::MakeType(const TypeSource& source, BeddingKind kind,

@@ -1,6 +1,6 @@
 #include "TecRixConverter/RixSumpConverter.h"
 
-#include "Constants.h"
+#include "TecRixConverter/Common/Families.h"
 #include "TecRixConverter/Common/Placement.h"
 #include "TecRixConverter/SumpPitUpdate.h"
 #include "importer/ImportUtil.h"
@@ -213,23 +213,19 @@ std::optional<double> RixSumpConverter::FindHostTop(const TecSectionSump& sump) 
 
 bool RixSumpConverter::CreateSumpTypes(vela::IDocument* pDoc)
 {
-    SizesByGuid<RixRectSize> sizes;
-    std::vector<const RixInstanceType*> sizedTypes;
-    for (const auto* pType : GetUsedTypes<TecRixSectionSumpType>()) {
+    const auto usedTypes = GetUsedTypes<TecRixSectionSumpType>();
+    SectionSizes sizes;
+    for (const auto* pType : usedTypes) {
         if (!pType->GetSection())
             Warn(L"pSumpSection是空指针");
-        if (const auto* pSection = SectionCast<RixRectangularSection>(pType->GetSection())) {
-            sizes[pType->GetGuid()] = {
-                pSection->GetWidth(), pSection->GetHeight(), {RixInstanceType::NoSubType, pType->GetConcreGrade()}};
-            sizedTypes.push_back(pType);
-        }
+        sizes.Add(pType->GetGuid(), pType->GetSection(), {RixInstanceType::NoSubType, pType->GetConcreGrade()});
     }
 
-    const bool isCreated =
-        RixTypeAndInstanceFactory::CreateDefaultSectionSumpType(pDoc, GetAllTecInstanceTypes(), sizes, CheckUpdate());
+    const bool isCreated = RixTypeAndInstanceFactory::CreateDefaultSectionSumpType(pDoc, GetAllTecInstanceTypes(),
+                                                                                   sizes.rectangles, CheckUpdate());
     const auto familyName = Tr(Sump);
     TecFamilyUtils::UpdataFamily(pDoc, familyName);
-    for (const auto* pType : sizedTypes)
+    for (const auto* pType : usedTypes)
         RecordTypeOnUpdate(pDoc, familyName, *pType);
     return isCreated;
 }

@@ -98,6 +98,19 @@ void RixTrenchConverter::DisposeData()
     m_earlierFamilyNames.Clear();
 }
 
+std::vector<const TecRixTrench*> RixTrenchConverter::GetAllInstances() const
+{
+    std::vector<const TecRixTrench*> trenches;
+    for (const auto& opRecord : m_instances)
+        trenches.push_back(static_cast<const TecRixTrench*>(opRecord.get()));
+    return trenches;
+}
+
+std::vector<const TecRixTrench*> RixTrenchConverter::GetInstancesByLevelId(const std::wstring& levelId) const
+{
+    return GetRecordsOnLevel<TecRixTrench>(levelId);
+}
+
 bool RixTrenchConverter::ParseEntity(const Rix2Entity* pEntity, const std::wstring& levelId)
 {
     const auto source = OpenEntity<Rix2LineTrench>(pEntity, levelId);

@@ -29,6 +29,10 @@ public:
     std::wstring GetDisplayName() const override;
     void DisposeData() override;
 
+    /// One record for each trench type, on the level of the first trench of that type.
+    std::vector<const TecRixTrench*> GetAllInstances() const;
+    std::vector<const TecRixTrench*> GetInstancesByLevelId(const std::wstring& levelId) const;
+
     /// An instance of any line family, with a storey but without a trench's data; null on failure.
     static vela::IInstance* CreateInstance(const LineInstanceInput* pInput);
 

@@ -236,6 +236,7 @@ TEST(Beddings, BadEntityIsExplainedAndCostsNoOther)
         {PointBedding(PolygonSection(square)).Set("thickness", 0), Outcome::Rejected, L"点式垫层的厚度为0"},
         {PointBedding(RectangleSection(5, 5), SectionShape({})), Outcome::Rejected, L"点式垫层截面轮廓有问题"},
         {PointBedding().Set("thickness", -100), Outcome::Skipped, L"pInstance为空,生成点式垫层失败"},
+        {PointBedding().Set("thickness", 5e-5), Outcome::Skipped, L"RegenerateElement失败"},
         {PointBedding().Drop("topElev"), Outcome::Skipped, L"pBedding->getTopElevPtr为空"},
         {PointBedding(CircleSection(500)), Outcome::Skipped, L""},
         {PointBedding(RectangleSection(5, 5), SectionShape(square).Drop("insertPt")), Outcome::Skipped,
@@ -264,7 +265,10 @@ TEST(Beddings, BadEntityIsExplainedAndCostsNoOther)
         Host host;
         host.Import(Storey().Add(10, c.bedding).Add(11, PointBedding()).Add(12, LineBedding()).Add(13, FaceBedding()));
         EXPECT_TRUE(HasOutcome(host.Entity(10), c.outcome, c.message)) << c.bedding.Text();
-        EXPECT_EQ(host.Snapshot().size(), c.outcome == Outcome::Created ? 4u : 3u) << c.bedding.Text();
+        const std::size_t count = c.outcome == Outcome::Created ? 4 : 3;
+        EXPECT_EQ(host.Snapshot().size(), count) << c.bedding.Text();
+        EXPECT_EQ(host.Document().GetElementsByCategory(TectonCategoryUniIdentities::BICU_CUSHION).size(), count)
+            << c.bedding.Text();
     }
 }
 

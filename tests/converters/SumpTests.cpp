@@ -136,6 +136,17 @@ TEST(Sumps, ABadOneCostsOnlyItself)
     }
 }
 
+TEST(Sumps, WithoutAConfigurationTheFloorElevationIsTakenForTheDepth)
+{
+    Host host;
+    Host::RemoveConfiguration();
+    const auto& run = host.Import(Basement().Add(10, Sump()).Add(11, Sump().Set("slabTopElev", "0.9")));
+    EXPECT_THAT(run.warnings, testing::Contains(L"pConverterConfig为空"));
+    EXPECT_TRUE(HasOutcome(host.Entity(10), Outcome::Rejected, TooShallow));
+    EXPECT_NEAR(host.ParameterOf(11, L"SumpPitDepth"), 900, Tolerance);
+    EXPECT_EQ(host.ParameterOf(11, L"SumpPitBottomSlabThickness"), 300);
+}
+
 TEST(Sumps, ReimportsCutTheRaftOnceAndKeepEachSize)
 {
     const auto model =
