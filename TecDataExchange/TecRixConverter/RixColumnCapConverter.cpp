@@ -1,11 +1,10 @@
 #include "TecRixConverter/RixColumnCapConverter.h"
 
-#include "Constants.h"
 #include "TecRixConverter/ColumnCapShapes.h"
+#include "TecRixConverter/Common/Families.h"
 #include "TecRixConverter/Common/Placement.h"
 #include "TecRixConverter/Common/PointFamily.h"
 #include "importer/ImportUtil.h"
-#include "importer/IncrementImportUtil.h"
 #include "vela/services/StringUtil.h"
 
 #include <algorithm>
@@ -85,7 +84,7 @@ bool RixColumnCapConverter::ParseEntity(const Rix2Entity* pEntity, const std::ws
     const auto name = RixImportUtil::GetRix2EntityName(pCap);
     if (name.empty())
         return RejectEntity(*source, name, Tr(L"构件名称为空，RIX存在非法数据"), UnImportReason::BadData);
-    const auto grade = ReadGrade(*source);
+    const auto grade = ReadConcreteGrade(*pCap, source->id, m_parameters);
     // The bare name, so a cap only joins a type that it names in full.
     if (JoinType(GetRixInstanceTypeFW(GetDisplayName(), name), source->id))
         return false;
@@ -99,13 +98,6 @@ bool RixColumnCapConverter::ParseEntity(const Rix2Entity* pEntity, const std::ws
     opType->SetConcreGrade(grade);
     AddType(std::move(opType));
     return true;
-}
-
-std::wstring RixColumnCapConverter::ReadGrade(const Source<Rix2ParametricColumnCap>& source)
-{
-    if (!RixImportUtil::IsConcrete(source.pEntity))
-        return GetDefaultConcreteGrade();
-    return (m_parameters[source.id] = RixImportUtil::GetInstanceParameters(source.pEntity)).GetConcreteGrade();
 }
 
 bool RixColumnCapConverter::ParseEdo(const Rix2Entity* pEntity, const std::wstring& levelId)
@@ -211,18 +203,14 @@ bool RixColumnCapConverter::CreateColumnCapTypes(vela::IDocument* pDoc)
     return true;
 }
 
-// A family that has the shape's name but other parameters is left to its owner.
 void RixColumnCapConverter::ChooseFamilyNames(const std::vector<TecRixColumnCapType*>& types)
 {
     std::map<int, std::wstring> namesByVariant;
     for (auto* pType : types) {
         const int variant = GetVariant(*pType);
         auto& name = namesByVariant[variant];
-        if (name.empty()) {
-            name = GetColumnCapFamilyName(variant);
-            if (!IncrementImportUtil::CompareFamilyTypeParameterNames(name, GetColumnCapParameterNames(variant)))
-                name = IncrementImportUtil::GetNextFamilyName(name);
-        }
+        if (name.empty())
+            name = ChooseFamilyName(GetColumnCapFamilyName(variant), GetColumnCapParameterNames(variant));
         pType->SetFamilyName(name);
     }
 }

@@ -10,8 +10,6 @@
 
 #include <set>
 
-class Rix2ParametricColumnCap;
-
 namespace tec {
 
 class PointInstance;
@@ -34,7 +32,6 @@ public:
     static std::set<std::wstring> GetColumnCapParameterNames(int variant);
 
 private:
-    std::wstring ReadGrade(const Source<Rix2ParametricColumnCap>& source);
     /// Takes the record over, unless one of its instance id is stored.
     bool AddColumnCap(vela::OwnerPtr<TecRixColumnCap>& opRix2ParametricColumnCap);
     std::vector<const TecRixColumnCap*> GetColumnCapsOnLevel(const std::wstring& levelId) const;

@@ -45,7 +45,6 @@ private:
     struct TypeSource;
 
     static std::optional<TypeSource> OpenType(const Rix2Column* pColumn, const std::wstring& levelId);
-    void ReadParameters(const Rix2Column& column);
     bool ParsePointColumnEntity(const Rix2Entity* pEntity, const std::wstring& levelId);
     bool ParseTieColumnEntity(const Rix2Entity* pEntity, const std::wstring& levelId);
     bool ParsePointMasonryColumnEntity(const Rix2Entity* pEntity, const std::wstring& levelId);

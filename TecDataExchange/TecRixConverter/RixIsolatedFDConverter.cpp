@@ -1,9 +1,9 @@
 #include "TecRixConverter/RixIsolatedFDConverter.h"
 
 #include "Constants.h"
+#include "TecRixConverter/Common/Families.h"
 #include "TecRixConverter/Common/UnitShapes.h"
 #include "TecRixConverter/IsolatedFDBuildParams.h"
-#include "importer/IncrementImportUtil.h"
 #include "product/ElementUtils.h"
 #include "product/ParametricFoundation.h"
 #include "vela/services/StringUtil.h"
@@ -14,6 +14,7 @@ namespace tec {
 namespace {
 
 using vela::Vector3d;
+using vela::MathUtils::IsZero;
 
 constexpr int ImportStage = 3;
 
@@ -39,18 +40,6 @@ constexpr Verdict Skipped;
 Verdict Rejected(const wchar_t* pMessage)
 {
     return {false, pMessage};
-}
-
-bool IsZero(double size)
-{
-    return vela::MathUtils::IsZero(size, vela::Constants::DOUBLE_EPS);
-}
-
-std::wstring ChooseFamilyName(const std::wstring& name, const std::set<std::wstring>& parameterNames)
-{
-    return IncrementImportUtil::CompareFamilyTypeParameterNames(name, parameterNames)
-               ? name
-               : IncrementImportUtil::GetNextFamilyName(name);
 }
 
 Verdict ReadSizes(const Rix2CustomIsolatedFDUnit& unit, TecRixIsolatedFDUnitType& type)

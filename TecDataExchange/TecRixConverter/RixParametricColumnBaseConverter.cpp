@@ -1,10 +1,9 @@
 #include "TecRixConverter/RixParametricColumnBaseConverter.h"
 
-#include "Constants.h"
+#include "TecRixConverter/Common/Families.h"
 #include "TecRixConverter/Common/Placement.h"
 #include "TecRixConverter/Common/PointFamily.h"
 #include "importer/ImportUtil.h"
-#include "importer/IncrementImportUtil.h"
 #include "vela/model/ModelShape.h"
 
 #include <span>
@@ -46,16 +45,6 @@ std::span<const BuildParam> GetParamsOf(ParamtericColumnBaseType kind)
     };
     const int index = static_cast<int>(kind);
     return index >= 0 && index < std::ssize(kinds) ? kinds[index] : std::span<const BuildParam>();
-}
-
-// A family that has the kind's name but other parameters is left to its owner.
-std::wstring ChooseFamilyName(ParamtericColumnBaseType kind)
-{
-    auto name = ParametricColumnBaseUtils::GetParametricColumnBaseFamilyName(kind);
-    const auto parameterNames = RixParametricColumnBaseConverter::GetBuildParamNames(kind);
-    return IncrementImportUtil::CompareFamilyTypeParameterNames(name, parameterNames)
-               ? name
-               : IncrementImportUtil::GetNextFamilyName(name);
 }
 
 bool PlaceBase(const PointInstance& base, const vela::IOnePointInstanceInput& input)
@@ -120,13 +109,11 @@ bool RixParametricColumnBaseConverter::ParseEntity(const Rix2Entity* pEntity, co
 
     const auto id = IntToString(pEntity->getID());
     const auto name = pEntity->getNamePtr() ? RixImportUtil::GetRix2EntityName(pEntity) : L"无名柱墩";
-    const auto grade = RixImportUtil::IsConcrete(pEntity)
-                           ? (m_parameters[id] = RixImportUtil::GetInstanceParameters(pEntity)).GetConcreteGrade()
-                           : GetDefaultConcreteGrade();
+    const auto grade = ReadConcreteGrade(*pEntity, id, m_parameters);
     const ParamtericColumnBaseType kind{pColumnBase->getColumnBaseType()};
-    auto typeName = ImportUtil::CombineGenerateNewName(
-        ImportUtil::GetValidName(name), L"_" + ParametricColumnBaseUtils::GetParametricColumnBaseFamilyName(kind),
-        L"-" + grade, L"");
+    const auto familyName = ParametricColumnBaseUtils::GetParametricColumnBaseFamilyName(kind);
+    auto typeName =
+        ImportUtil::CombineGenerateNewName(ImportUtil::GetValidName(name), L"_" + familyName, L"-" + grade, L"");
     if (JoinType(GetInstanceTypeByDiffrentPath(id, GetDisplayName(), typeName), id))
         return true;
 
@@ -137,7 +124,7 @@ bool RixParametricColumnBaseConverter::ParseEntity(const Rix2Entity* pEntity, co
     auto opType = std::make_unique<TecRixParametricColumnBaseType>(id, static_cast<int>(kind), GetDisplayName(),
                                                                    std::move(typeName));
     opType->SetBuildParams(std::move(params));
-    opType->SetFamilyName(ChooseFamilyName(kind));
+    opType->SetFamilyName(ChooseFamilyName(familyName, GetBuildParamNames(kind)));
     opType->SetConcreGrade(grade);
     opType->SetOriginalType(name);
     AddType(std::move(opType));

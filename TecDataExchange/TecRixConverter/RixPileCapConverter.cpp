@@ -14,6 +14,7 @@ namespace tec {
 namespace {
 
 using vela::Vector3d;
+using vela::MathUtils::IsZero;
 
 constexpr int ImportStage = 3;
 constexpr int UnitSubType = 0;
@@ -26,11 +27,6 @@ constexpr wchar_t BadOutline[] = L"截面轮廓有问题";
 constexpr wchar_t FlatShape[] = L"桩承台的高度为0";
 
 constexpr UnitRules Rules{&PointInstance::MirrorWorldX, L"桩承台高度值不能为0", MissingTypeWarning::Plain};
-
-bool IsZero(double size)
-{
-    return vela::MathUtils::IsZero(size, vela::Constants::DOUBLE_EPS);
-}
 
 vela::OwnerPtr<vela::IPolygon> GetRectanglePolygon(const Rix2RectangleSection* pRectangle)
 {

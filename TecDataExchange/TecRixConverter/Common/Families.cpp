@@ -1,6 +1,7 @@
 #include "TecRixConverter/Common/Families.h"
 
 #include "Diagnostics.h"
+#include "importer/IncrementImportUtil.h"
 
 namespace tec {
 
@@ -43,6 +44,13 @@ void SectionSizes::Add(const std::wstring& guid, const RixSection* pSection, con
         tSections[guid] = GetSize(*pT, info);
     else if (const auto* pZ = SectionCast<RixZTypeSection>(pSection))
         zSections[guid] = GetSize(*pZ, info);
+}
+
+std::wstring ChooseFamilyName(const std::wstring& name, const std::set<std::wstring>& parameterNames)
+{
+    return IncrementImportUtil::CompareFamilyTypeParameterNames(name, parameterNames)
+               ? name
+               : IncrementImportUtil::GetNextFamilyName(name);
 }
 
 vela::IFamilyType* FindFamilyType(const vela::IDocument* pDoc, std::wstring_view familyName,

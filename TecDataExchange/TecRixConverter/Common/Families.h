@@ -5,6 +5,8 @@
 #include "importer/RixTypeAndInstanceFactory.h"
 #include "vela/model/Family.h"
 
+#include <set>
+
 namespace tec {
 
 RixModelLSize GetSize(const RixLTypeSection& section, const RixTypeParameterInfo& info);
@@ -23,6 +25,9 @@ struct SectionSizes
     SizesByGuid<RixModelTSize> tSections;
     SizesByGuid<RixModelZSize> zSections;
 };
+
+/// `name`, unless the document's family of that name has other parameters: that one is left to its owner.
+std::wstring ChooseFamilyName(const std::wstring& name, const std::set<std::wstring>& parameterNames);
 
 /// Null, after a warning, when the document lacks the family or the family lacks the type.
 vela::IFamilyType* FindFamilyType(const vela::IDocument* pDoc, std::wstring_view familyName,

@@ -12,6 +12,12 @@ std::wstring SizeText(double size)
     return vela::StringUtil::ToWString(size, 0);
 }
 
+bool IsFlanged(RixSectionType sectionType)
+{
+    using enum RixSectionType;
+    return sectionType == LType || sectionType == TType || sectionType == ZType;
+}
+
 bool IsWellFormed(const vela::IPolygon& polygon)
 {
     vela::Vector2d point;

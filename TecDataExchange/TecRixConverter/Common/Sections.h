@@ -12,6 +12,9 @@ namespace tec {
 /// A size as type names show it, in whole millimetres.
 std::wstring SizeText(double size);
 
+/// L, T or Z.
+bool IsFlanged(RixSectionType sectionType);
+
 /// False for a polygon in which no edge has a length.
 bool IsWellFormed(const vela::IPolygon& polygon);
 

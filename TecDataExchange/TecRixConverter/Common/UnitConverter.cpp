@@ -53,10 +53,8 @@ std::optional<UnitConverterBase::UnitTypeSource> UnitConverterBase::OpenUnitType
     auto name = RixImportUtil::GetRix2EntityName(&unit);
     if (name.empty())
         return std::nullopt;
-    if (RixImportUtil::IsConcrete(&unit)) {
-        const auto& parameters = m_unitParameters[unit.getID()] = RixImportUtil::GetInstanceParameters(&unit);
-        grade = parameters.GetConcreteGrade();
-    }
+    if (RixImportUtil::IsConcrete(&unit))
+        grade = ReadConcreteGrade(unit, unit.getID(), m_unitParameters);
     auto typeName = ImportUtil::CombineGenerateNewName(ImportUtil::GetValidName(name), L"-" + grade, L"", L"");
     return UnitTypeSource{unit, IntToString(unit.getID()), std::move(name), std::move(typeName), grade};
 }
