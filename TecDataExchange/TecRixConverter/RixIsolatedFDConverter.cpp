@@ -24,7 +24,8 @@ constexpr wchar_t RectangularFamily[] = L"独立基础";
 constexpr wchar_t NoUnits[] = L"当前要导入的独立基础不包含子单元";
 constexpr wchar_t ZeroSize[] = L"矩形独立基础的参数值为0";
 
-constexpr UnitRules Rules{&PointInstance::MirrorOwnY, L"独立基础高度值不能为0", MissingTypeWarning::WithTypeName};
+constexpr UnitRules Rules{&PointInstance::MirrorOwnY, L"独立基础高度值不能为0", MissingTypeWarning::WithTypeName,
+                          L"生成独立基础失败"};
 
 /// What came of reading the sizes of a unit.
 struct Verdict
@@ -411,7 +412,7 @@ void RixIsolatedFDConverter::CreateOrUpdateUnit(vela::IDocument* pDoc, const Tec
         return;
     }
     auto* pInstance = CreateOnePointInstance(*opInput, unit);
-    TEC_RETURN_IF(!pInstance, L"生成独立基础失败");
+    TEC_RETURN_IF(!pInstance, Rules.failure);
     UpdateInstanceVolume(pInstance);
     TecJoinUtils::CreateJoinsAndCuts(pDoc, pInstance->GetElementId());
     FinishElement(Label, unit, pInstance->GetElementId(), created);

@@ -12,6 +12,7 @@ namespace tec {
 namespace {
 
 constexpr int ImportStage = 3;
+constexpr wchar_t Failure[] = L"生成柱墩失败";
 
 using Entity = Rix2ParametricColumnBase;
 using Length = double (Entity::*)() const;
@@ -216,7 +217,8 @@ void RixParametricColumnBaseConverter::CreateOrUpdateBase(vela::IDocument* pDoc,
         // A base that has changed its kind has changed its family too.
         RixImportUtil::UpdateInstanceTypeIdByName(pDoc, id, pType->GetRixId(), GetFamilyTypeById(pType->GetGuid()),
                                                   pType->GetFamilyName(), true);
-        UpdateInstance(pDoc, id, &base);
+        if (!UpdateInstance(pDoc, id, &base))
+            AddLogUnimportedInstance(GetDisplayName(), &base, Failure);
         return;
     }
 
@@ -225,7 +227,7 @@ void RixParametricColumnBaseConverter::CreateOrUpdateBase(vela::IDocument* pDoc,
         return;
     const auto* pInstance =
         CreateOnePointInstance(opInput.get(), base.GetAngle(), ReadMaterialCodes(base.GetParameters()), nullptr);
-    TEC_RETURN_IF(!pInstance, L"生成柱墩失败");
+    TEC_RETURN_IF(!pInstance, Failure);
     FinishElement(GetDisplayName(), base, pInstance->GetElementId(), created);
 }
 
@@ -247,7 +249,7 @@ bool RixParametricColumnBaseConverter::UpdateInstance(vela::IDocument* pDoc, vel
                                                   ReadMaterialCodes(pColumnBase->GetParameters()), pExisting);
     // Whatever became of the update, the element is still the entity's.
     RecordElement(*pColumnBase, id);
-    TEC_RETURN_IF(!isUpdated, L"生成柱墩失败", false);
+    TEC_RETURN_IF(!isUpdated, Failure, false);
     GetImportLog().LogSuccess(GetDisplayName());
     return true;
 }

@@ -26,7 +26,8 @@ constexpr wchar_t UnknownUnit[] = L"未知的桩承台单元类型";
 constexpr wchar_t BadOutline[] = L"截面轮廓有问题";
 constexpr wchar_t FlatShape[] = L"桩承台的高度为0";
 
-constexpr UnitRules Rules{&PointInstance::MirrorWorldX, L"桩承台高度值不能为0", MissingTypeWarning::Plain};
+constexpr UnitRules Rules{&PointInstance::MirrorWorldX, L"桩承台高度值不能为0", MissingTypeWarning::Plain,
+                          L"生成桩承台失败"};
 
 vela::OwnerPtr<vela::IPolygon> GetRectanglePolygon(const Rix2RectangleSection* pRectangle)
 {
@@ -334,7 +335,7 @@ void RixPileCapConverter::CreateOrUpdateUnit(vela::IDocument* pDoc, const TecPil
         return;
     }
     auto* pInstance = CreateOnePointInstance(*opInput, unit);
-    TEC_RETURN_IF(!pInstance, L"生成桩承台失败");
+    TEC_RETURN_IF(!pInstance, Rules.failure);
     UpdateInstanceVolume(pInstance);
     FinishElement(Label, unit, pInstance->GetElementId(), created);
 }

@@ -120,7 +120,7 @@ void OutcomeCollector::AddEntity(const Rix2Entity& entity, Entities parts)
         AddWarnings(*pPart, result.messages);
     if (!hasElements && result.messages.empty() && HasElement(entity.getID()))
         result.messages.emplace_back(L"its element has given way to others");
-    if (!isExplained && (!hasElements || IsHalfMade(result)))
+    if (!isExplained && (!hasElements || IsHalfMade(result) || IsLeftBehind(result, parts)))
         AddOmission(entity, result.messages);
     else if (hasElements && !isRejected && parts.empty() && HasEmptyStair(result))
         AddOmission(entity, result.messages);
@@ -133,6 +133,16 @@ bool OutcomeCollector::IsHalfMade(const EntityResult& result) const
 {
     const auto isNew = [&](vela::ElementId id) { return id >= m_firstNewId; };
     return result.typeId == EntityType::PointDoorWin && std::ranges::count_if(result.elements, isNew) < 2;
+}
+
+// A re-import gave up on the entity, or on one of its units, and so left an element as the earlier file had it.
+bool OutcomeCollector::IsLeftBehind(const EntityResult& result, Entities parts) const
+{
+    if (result.outcome != Outcome::Existing || result.messages.empty() || m_context.IsRevisited(result.id))
+        return false;
+    return parts.empty() || std::ranges::any_of(parts, [&](const Rix2Entity* pPart) {
+               return HasElement(pPart->getID()) && !m_context.IsRevisited(pPart->getID());
+           });
 }
 
 void OutcomeCollector::AddElements(const Rix2Entity& entity, EntityResult& result) const

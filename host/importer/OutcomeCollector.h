@@ -28,6 +28,7 @@ private:
     void AddElements(const Rix2Entity& entity, EntityResult& result) const;
     std::vector<std::wstring> TakeRejections(const Rix2Entity& entity);
     void AddWarnings(const Rix2Entity& entity, std::vector<std::wstring>& messages) const;
+    bool IsLeftBehind(const EntityResult& result, Entities parts) const;
     void AddOmittedParts(const Rix2Entity& entity, Entities parts);
     void AddOmission(const Rix2Entity& entity, const std::vector<std::wstring>& reasons);
     void AddOmittedCopies();

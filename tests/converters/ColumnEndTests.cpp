@@ -354,7 +354,9 @@ TEST(ColumnBases, AFailedUpdateIsNoSuccessButKeepsTheElement)
     const RunResult& run = host.Import(model);
     EXPECT_THAT(run.warnings, Contains(L"生成柱墩失败"));
     EXPECT_THAT(run.log.GetSuccesses(), IsEmpty());
-    EXPECT_TRUE(HasOutcome(host.Entity(10), Outcome::Existing));
+    EXPECT_TRUE(HasOutcome(host.Entity(10), Outcome::Rejected));
+    EXPECT_EQ(host.Elements(10).size(), 1u);
+    EXPECT_EQ(run.omissions.size(), 1u);
 }
 
 } // namespace

@@ -235,6 +235,16 @@ TEST(Columns, ReimportOnlyRetypesAndReplacesWhatWasDeleted)
     EXPECT_TRUE(HasOutcome(changed.Entity(11), Outcome::Created));
 }
 
+TEST(Columns, AColumnThatAReimportCannotReadIsListedAndKeepsItsElement)
+{
+    const auto column = Column(RectangleSection(200, 400));
+    Host host;
+    host.Import(Storey().Add(10, column).Add(11, column));
+    const auto& run = host.Import(Storey().Add(10, Object(column).Set("section", Value::Ref(99))).Add(11, column));
+    EXPECT_TRUE(HasOutcome(host.Entity(10), Outcome::Existing, L"pSection为空"));
+    EXPECT_THAT(run.omissions, testing::ElementsAre(testing::Field(&Omission::id, 10)));
+}
+
 TEST(Columns, InsertPointMovesByTheExactPointAndIsJournalledTruncated)
 {
     const auto model = Storey().Add(10, Column(PolygonSection(LShape), PointShape({3.5e9 + 1000, -20})));

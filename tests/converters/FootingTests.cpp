@@ -381,6 +381,22 @@ TEST(Footings, ReimportWithAHeightOfZeroKeepsTheBody)
     EXPECT_EQ(host.Snapshot(), before);
 }
 
+TEST(Footings, AReimportThatCannotUpdateAUnitSaysSo)
+{
+    const auto unit = Step(1, 1, 500, Outlined(Wedge)).Set("section", PolygonSection(Wedge));
+    const std::pair<Object, const wchar_t*> cases[] = {
+        {Object(unit).Set("height", 0), L"生成独立基础失败"},
+        {Object(unit).Set("height", -1), L"尺寸参数非法"},
+        {Object(unit).Set("shape", Value::Ref(999)), L"shape为空"},
+    };
+    for (const auto& [spoiled, reason] : cases) {
+        Host host;
+        host.Import(Ground().With(10, Isolated, {Step(900, 900, 300), unit}));
+        const auto& run = host.Import(Ground().With(10, Isolated, {Step(900, 900, 300), spoiled}));
+        EXPECT_THAT(run.omissions, ElementsAre(testing::Field(&Omission::reason, reason)));
+    }
+}
+
 TEST(Footings, LevelCopyRepeatsEveryUnit)
 {
     Host host;

@@ -193,13 +193,15 @@ std::optional<PointInstance> UnitConverterBase::BeginUnit(const vela::IOnePointI
 
 bool UnitConverterBase::UpdateInstance(vela::ElementId id, const vela::IOnePointInstanceInput& input,
                                        const FoundationUnit& unit, const RixInstanceType& unitType,
-                                       const UnitRules& rules)
+                                       const UnitRules& rules) const
 {
     Retype(id, input, unitType);
     auto* pInstance = FindInstance(input.pDocument, id);
     if (!pInstance)
         return false;
-    UpdateOnePointInstance(pInstance, input, unit, rules);
+    // A unit without a family type is in the log already, with the factory's reason.
+    if (!UpdateOnePointInstance(pInstance, input, unit, rules) && !input.familyTypeName.empty())
+        AddLogUnimportedInstance(GetDisplayName(), &unit, rules.failure);
     UpdateInstanceVolume(pInstance);
     RixIdToInstanceIdUtil::LogIdRelationship(unit.GetInstanceId(), id);
     return true;

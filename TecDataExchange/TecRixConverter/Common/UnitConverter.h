@@ -16,6 +16,7 @@ struct UnitRules
     bool (PointInstance::*mirror)() const;
     const wchar_t* zeroHeightWarning;
     MissingTypeWarning missingTypeWarning;
+    const wchar_t* failure;
 };
 
 class UnitConverterBase : public ConverterFrame
@@ -110,9 +111,10 @@ protected:
     /// before anything is made.
     static std::optional<PointInstance> BeginUnit(const vela::IOnePointInstanceInput& input, const FoundationUnit& unit,
                                                   const UnitRules& rules);
-    /// Brings an element of an earlier run up to date, as far as the steps get. False when it is no instance.
-    static bool UpdateInstance(vela::ElementId id, const vela::IOnePointInstanceInput& input,
-                               const FoundationUnit& unit, const RixInstanceType& unitType, const UnitRules& rules);
+    /// Brings an element of an earlier run up to date, as far as the steps get, and logs the unit when they do not get
+    /// to the end. False when the element is no instance.
+    bool UpdateInstance(vela::ElementId id, const vela::IOnePointInstanceInput& input, const FoundationUnit& unit,
+                        const RixInstanceType& unitType, const UnitRules& rules) const;
 
     /// The profiles are borrowed from the unit records.
     std::vector<RixCustomizedFDStrutureData> m_customizedData;
