@@ -111,13 +111,7 @@ void RixCompositeSwingConverter::AddCompositeSwing(const ParseSource& source, co
 
 void RixCompositeSwingConverter::Copy(const std::wstring& sourceLevelId, const std::wstring& targetLevelId)
 {
-    const double elevation = RixLevelsConverter::GetInstance()->GetHeightByRixLevelId(targetLevelId);
-    for (const auto* pBay : GetRecordsOnLevel<TecCompositeSwingWin>(sourceLevelId)) {
-        if (auto opCopy = CloneToLevel(*pBay, targetLevelId)) {
-            opCopy->SetPosition({pBay->GetPosition().Vec2(), elevation + pBay->GetBottomElevation()});
-            AddRecord(std::move(opCopy));
-        }
-    }
+    CopyRecordsOntoBottom<TecCompositeSwingWin>(sourceLevelId, targetLevelId);
 }
 
 void RixCompositeSwingConverter::PostProcess(const vela::IDocument* pDoc)

@@ -170,9 +170,19 @@ bool RixDoorWinConverter::CreateType(vela::IDocument* pDoc)
 {
     TEC_RETURN_IF_NULL(pDoc, false);
     PostProcess();
-    const auto* pFactory = TecArchitectureTypeFactory::Get();
-    return pFactory->CreateDefaultDoorType(pDoc, GetAllTecInstanceTypes(), GetTypeSizes(DOOR_KIND)) &&
-           pFactory->CreateDefaultWindowType(pDoc, GetAllTecInstanceTypes(), GetTypeSizes(WINDOW_KIND));
+    return CreateDoorTypes(pDoc) && CreateWindowTypes(pDoc);
+}
+
+bool RixDoorWinConverter::CreateDoorTypes(vela::IDocument* pDoc) const
+{
+    return TecArchitectureTypeFactory::Get()->CreateDefaultDoorType(pDoc, GetAllTecInstanceTypes(),
+                                                                    GetTypeSizes(DOOR_KIND));
+}
+
+bool RixDoorWinConverter::CreateWindowTypes(vela::IDocument* pDoc) const
+{
+    return TecArchitectureTypeFactory::Get()->CreateDefaultWindowType(pDoc, GetAllTecInstanceTypes(),
+                                                                      GetTypeSizes(WINDOW_KIND));
 }
 
 // Each family gets the types of both parts. Where the two bear one name, it takes the size of its own.

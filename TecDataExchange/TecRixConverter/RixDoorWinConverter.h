@@ -43,7 +43,10 @@ private:
     Verdict DetectElevationLocation(const OpeningKind& kind, const RixWallOpening& part,
                                     const OpeningSite& site) override;
 
+    bool CreateDoorTypes(vela::IDocument* pDoc) const;
+    bool CreateWindowTypes(vela::IDocument* pDoc) const;
     SizesByName GetTypeSizes(const OpeningKind& kind) const;
+
     void CreateDoorInstances(vela::IDocument* pDoc, ElementIds& created);
     void CreateWindowInstances(vela::IDocument* pDoc, ElementIds& created);
     template <class Creator, class Input>

@@ -123,8 +123,8 @@ bool RixFaceFlightConverter::ParseEntity(const Rix2Entity* pEntity, const std::w
         m_parameters[pFlight->getID()] = RixImportUtil::GetInstanceParameters(pFlight);
 
     const std::wstring key = IntToString(pFlight->getID());
-    std::wstring typeName = NameWithSizes(
-        ImportUtil::GetValidName(RixImportUtil::ToWStringFromAnsiString(pName->getValue())), {pFlight->getThickness()});
+    std::wstring typeName =
+        NameWithSizes(ImportUtil::GetValidName(RixImportUtil::GetRix2EntityName(pFlight)), {pFlight->getThickness()});
     if (JoinType(GetRixInstanceTypeFW(FamilyName, typeName), key))
         return false;
     auto opType = std::make_unique<TecRixFaceFlightType>(key, FamilyName, std::move(typeName));

@@ -20,6 +20,8 @@ struct ExchangeData
     IdMap<vela::ElementId> elementIds;
     IdMap<vela::ElementId> typeIds;
     RixIdToInstanceIdMap relationships;
+    /// The id of every entity so far, with the entity type that it had last.
+    std::vector<std::pair<int, int>> entityTypes;
     int generatedIdCount = 0;
 };
 

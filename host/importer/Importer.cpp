@@ -38,6 +38,7 @@ public:
     std::map<int, std::wstring> GetKindNames() const;
 
 private:
+    void ForgetChangedEntities();
     void ImportLevels();
     void ParseStructure();
     void ShareStructure();
@@ -82,6 +83,7 @@ ImportRun::~ImportRun()
 
 void ImportRun::Run(const ImportOptions& options)
 {
+    ForgetChangedEntities();
     ImportLevels();
     ParseStructure();
     ShareStructure();
@@ -92,6 +94,24 @@ void ImportRun::Run(const ImportOptions& options)
         m_structure.Translate({*options.insertPoint, 0});
     m_structure.CreateElements();
     CreateElements();
+}
+
+// An id that has passed to an entity of another class is a new entity: no window can be updated into a door.
+void ImportRun::ForgetChangedEntities()
+{
+    ExchangeData& data = m_context.data;
+    std::erase_if(data.entityTypes, [&](const auto& entry) {
+        const auto [id, entityType] = entry;
+        const Rix2Object* pObject = m_file.find(id);
+        if (pObject && pObject->getTypeId() != entityType) {
+            data.elementIds.Erase(id);
+            data.typeIds.Erase(id);
+            data.relationships.Erase(id);
+        }
+        return pObject != nullptr;
+    });
+    for (const Rix2Entity* pEntity : m_file.getEntities())
+        data.entityTypes.emplace_back(pEntity->getID(), pEntity->getTypeId());
 }
 
 void ImportRun::ImportLevels()

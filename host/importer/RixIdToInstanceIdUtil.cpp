@@ -33,6 +33,12 @@ void RixIdToInstanceIdMap::Add(IdKey rixId, vela::ElementId elementId, const vel
     m_single.Erase(rixId);
 }
 
+void RixIdToInstanceIdMap::Erase(IdKey rixId)
+{
+    m_single.Erase(rixId);
+    m_several.Erase(rixId);
+}
+
 void RixIdToInstanceIdUtil::LogIdRelationship(IdKey instanceId, vela::ElementId elementId)
 {
     ImportContext& context = ImportContext::Get();

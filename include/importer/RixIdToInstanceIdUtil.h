@@ -21,6 +21,7 @@ public:
 
     /// An element is listed once. The id's elements that are no longer in the document are forgotten.
     void Add(IdKey rixId, vela::ElementId elementId, const vela::IDocument& document);
+    void Erase(IdKey rixId);
 
 private:
     // Nearly every id has one element, which then needs no list.

@@ -403,6 +403,19 @@ TEST(Openings, AReimportMovesTheElementAndItsHoleIntoTheNewWall)
     }
 }
 
+TEST(Openings, AWindowThatComesBackAsADoorIsANewEntity)
+{
+    Host host;
+    host.Import(OneWall().Add(20, Window(1, WallId, {2000, 0})));
+    const auto asDoor = OneWall().Add(20, Door(1, WallId, {6000, 0}));
+    for (const Outcome outcome : {Outcome::Created, Outcome::Existing}) {
+        host.Import(asDoor);
+        EXPECT_TRUE(HasOutcome(host.Entity(20), outcome));
+        EXPECT_EQ(host.ElementOf(20).GetCategory(), BICU_DOOR);
+        EXPECT_TRUE(IsBox(host.BoxOf(20), {5550, -100, 1000}, {6450, 100, 3100}));
+    }
+}
+
 TEST(Openings, AnUpdateWithoutAHostKeepsTheHeightAndOnlyAWindowGetsMissingFlips)
 {
     Host host;
