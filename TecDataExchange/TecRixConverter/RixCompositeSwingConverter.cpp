@@ -89,8 +89,7 @@ bool RixCompositeSwingConverter::ParseEdo(const Rix2Entity* pEntity, const std::
     const Rix2Shape* shape = pEntity->getShapePtr();
     TEC_RETURN_IF_NULL(shape, false);
     const auto* pPointShape = rix_cast<Rix2SectionPointShape>(shape);
-    if (!pPointShape)
-        return true;
+    TEC_RETURN_IF(!pPointShape, L"未知的窗的形体类型", true);
     const auto placement = ReadPointPlacement(*pPointShape);
     if (placement)
         AddCompositeSwing(*source, *placement, (*source)->getAboveFloorHeight());

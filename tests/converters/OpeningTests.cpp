@@ -159,7 +159,7 @@ TEST(Openings, SectionsGiveTypeNamesOrReasons)
         {door(PolygonSection({{0, 0}, {900, 0}, {900, 500}, {400, 500}, {400, 2100}, {0, 2100}})), Outcome::Rejected,
          L"洞口不是矩形"},
         {door(PolygonSection({{0, 0}, {900, 0}})), Outcome::Rejected, L"轮廓的顶点数量不足"},
-        {door(CircleSection(400)), Outcome::Skipped, L""},
+        {door(CircleSection(400)), Outcome::Skipped, L"未知的截面类型"},
         {Door(1, WallId, {}).Drop("section"), Outcome::Skipped, L"pSection为空"},
         {Window(1, WallId, {}).Set("shape", PointShape({})), Outcome::Skipped, L"未知的窗的形体类型"},
     };
@@ -414,6 +414,17 @@ TEST(Openings, AWindowThatComesBackAsADoorIsANewEntity)
         EXPECT_EQ(host.ElementOf(20).GetCategory(), BICU_DOOR);
         EXPECT_TRUE(IsBox(host.BoxOf(20), {5550, -100, 1000}, {6450, 100, 3100}));
     }
+}
+
+TEST(Openings, AReimportListsWhatComesBackInAnUnknownForm)
+{
+    Object door = Door(1, WallId, {2000, 0});
+    Object bay = BayWindow(1, WallId, {6000, 0});
+    Host host;
+    host.Import(OneWall().Add(20, door).Add(21, bay));
+    const auto& run = host.Import(
+        OneWall().Add(20, door.Set("section", CircleSection(400))).Add(21, bay.Set("shape", PointShape({}))));
+    EXPECT_THAT(run.omissions, ElementsAre(Field(&Omission::id, 20), Field(&Omission::id, 21)));
 }
 
 TEST(Openings, AnUpdateWithoutAHostKeepsTheHeightAndOnlyAWindowGetsMissingFlips)

@@ -30,7 +30,8 @@ bool PointOpeningConverter::ParseEntity(const Rix2Entity* pEntity, const std::ws
     TEC_RETURN_IF_NULL(pSection, false);
     if (const auto* pRectangle = rix_cast<Rix2RectangleSection>(pSection))
         return ParseRectangleSection(source, *pRectangle);
-    return pSection->getTypeId() != EntityType::Section || ParsePolygonSection(source, *pSection);
+    TEC_RETURN_IF(pSection->getTypeId() != EntityType::Section, L"未知的截面类型", true);
+    return ParsePolygonSection(source, *pSection);
 }
 
 bool PointOpeningConverter::ParseRectangleSection(const TypeSource& source, const Rix2RectangleSection& section)
