@@ -38,7 +38,7 @@ vela::OwnerPtr<vela::IPolyCurve> SplitCircles(vela::OwnerPtr<vela::IPolyCurve> o
         else if (!AppendHalves(edge, curves))
             Warn(L"pArc2d为空", caller);
     }
-    return curves.empty() ? nullptr : ImportUtil::CreateLoopFromCurvesByAdd(std::move(curves));
+    return curves.empty() ? nullptr : ImportUtil::CreateLoopFromCurvesByAdd(curves);
 }
 
 } // namespace

@@ -73,7 +73,7 @@ public:
     using PointRecord::PointRecord;
 
     /// Leaves the box to the host element.
-    void MergeBox(vela::Box3d& box) const override { RixInstance::MergeBox(box); }
+    void MergeBox(vela::Box3d&) const override {}
 
     /// The exchange id of the host element.
     const std::wstring& GetHostId() const { return m_hostId; }

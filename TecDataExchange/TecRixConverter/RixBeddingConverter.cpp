@@ -217,7 +217,7 @@ ElementIds RixBeddingConverter::CreateBeddingInstances(vela::IDocument* pDoc)
 
 void RixBeddingConverter::CreateBedding(vela::IDocument* pDoc, const TecBedding& bedding, ElementIds& created) const
 {
-    const auto levelId = FindHostLevel(bedding.GetLevelId());
+    const auto levelId = FindHostLevel(bedding);
     const auto* pFamily = levelId.IsValid() ? FindFamily(pDoc, GetFamilyName(bedding.GetKind())) : nullptr;
     if (!pFamily)
         return;

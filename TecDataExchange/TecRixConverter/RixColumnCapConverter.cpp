@@ -266,7 +266,7 @@ void RixColumnCapConverter::CreateOrKeepCap(vela::IDocument* pDoc, const TecRixC
     TEC_RETURN_IF_NULL(pRixInstanceType);
     const auto* pTecRixColumnCapType = TypeCast<TecRixColumnCapType>(pRixInstanceType);
     TEC_RETURN_IF_NULL(pTecRixColumnCapType);
-    const auto levelId = FindHostLevel(cap.GetLevelId());
+    const auto levelId = FindHostLevel(cap);
     const auto* pFamily = levelId.IsValid() ? FindFamily(pDoc, pTecRixColumnCapType->GetFamilyName()) : nullptr;
     if (!pFamily)
         return;

@@ -250,7 +250,7 @@ vela::OwnerPtr<vela::IOnePointInstanceInput> RixSectionlPileConverter::CreateInp
                                                                                    const PointSite& site) const
 {
     const auto* pFamily = GetFamilyBySectionType(pDoc, *type.GetSection(), type.GetGuid());
-    const auto levelId = pFamily ? FindHostLevel(pile.GetLevelId()) : vela::ElementId();
+    const auto levelId = pFamily ? FindHostLevel(pile) : vela::ElementId();
     if (!levelId.IsValid())
         return nullptr;
     return CreatePointInput(pDoc, levelId, *pFamily, GetFamilyTypeById(type.GetGuid()), site);

@@ -15,12 +15,6 @@ void DecimalProcessUtils::NormalizeDecimal(double& value)
         value = std::rint(value * scale) / scale + 0.0;
 }
 
-void DecimalProcessUtils::NormalizeDecimal(vela::Vector2d& vector)
-{
-    NormalizeDecimal(vector.x);
-    NormalizeDecimal(vector.y);
-}
-
 void DecimalProcessUtils::NormalizeDecimal(vela::Vector3d& vector)
 {
     NormalizeDecimal(vector.x);

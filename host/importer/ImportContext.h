@@ -51,10 +51,6 @@ public:
     void NoteRefusedType(IdKey guid) { m_hostTypes[guid] = nullptr; }
     bool IsRefusedType(IdKey guid) const { return m_hostTypes.Contains(guid) && !FindHostType(guid); }
 
-    /// Notes that a converter has asked for the earlier element of a record, which has so come through its checks.
-    void NoteRevisit(IdKey instanceId) { m_revisits[instanceId] = true; }
-    bool IsRevisited(IdKey instanceId) const { return m_revisits.Contains(instanceId); }
-
     /// Entities of equal materials share one block of texts.
     const RixInstanceParameters& GetParameters(const Rix2Entity& entity);
 
@@ -62,11 +58,12 @@ public:
     ExchangeData& data;
     const RixRelationshipCenter relations;
     ImportLog log;
+    /// The instance ids for whose earlier element a converter has asked in this run.
+    IdMap<bool> revisitedIds;
 
 private:
     IdMap<const vela::IFamilyType*> m_hostTypes;
     IdMap<const vela::IFamilyType*> m_renamedTypesByFirstId;
-    IdMap<bool> m_revisits;
     std::map<std::array<std::string_view, 3>, RixInstanceParameters> m_parameters;
 };
 

@@ -40,6 +40,8 @@ void OutcomeCollector::OnWarning(std::wstring_view message, const vela::SourcePl
         if (indexes.empty() && subject->GetValue() < 0)
             m_warnedCopies.push_back(subject->GetValue());
         indexes.push_back(m_result.warnings.size());
+        if (m_context.revisitedIds.Contains(*subject))
+            m_failedUpdates[*subject] = true;
     }
     m_result.warnings.emplace_back(message);
 }
@@ -82,50 +84,70 @@ void OutcomeCollector::AddEntity(const Rix2Entity& entity, Entities parts)
     result.id = entity.getID();
     result.typeId = entity.getTypeId();
     result.className = rix::ClassOf(entity).name;
-
-    AddElements(entity, result);
-    for (const Rix2Entity* pPart : parts)
-        AddElements(*pPart, result);
-    std::ranges::sort(result.elements);
-    result.elements.erase(std::unique(result.elements.begin(), result.elements.end()), result.elements.end());
+    result.elements = GetElements(entity, parts);
     const bool hasElements = !result.elements.empty();
 
     result.messages = TakeRejections(entity);
     const bool isRejected = !result.messages.empty();
     if (isRejected && hasElements)
         AddOmission(entity, result.messages);
-    std::vector<const Rix2Entity*> unloggedParts;
-    for (const Rix2Entity* pPart : parts) {
-        const auto reasons = TakeRejections(*pPart);
-        if (reasons.empty())
-            unloggedParts.push_back(pPart);
-        else if (hasElements)
-            AddOmission(*pPart, reasons);
-        for (const std::wstring& reason : reasons)
-            AddOnce(result.messages, reason);
-    }
+    const auto unloggedParts = TakeRejectedParts(parts, result);
+    const bool isExplained = !result.messages.empty();
+    if (isExplained && !hasElements)
+        AddOmission(entity, result.messages);
 
     if (!hasElements)
-        result.outcome = result.messages.empty() ? Outcome::Skipped : Outcome::Rejected;
+        result.outcome = isExplained ? Outcome::Rejected : Outcome::Skipped;
     else if (result.elements.back() >= m_firstNewId)
         result.outcome = Outcome::Created;
     else
         result.outcome = isRejected ? Outcome::Rejected : Outcome::Existing;
 
-    const bool isExplained = !result.messages.empty();
-    if (!hasElements && isExplained)
-        AddOmission(entity, result.messages);
     AddWarnings(entity, result.messages);
     for (const Rix2Entity* pPart : parts)
         AddWarnings(*pPart, result.messages);
     if (!hasElements && result.messages.empty() && HasElement(entity.getID()))
         result.messages.emplace_back(L"its element has given way to others");
-    if (!isExplained && (!hasElements || IsHalfMade(result) || IsLeftBehind(result, parts)))
+
+    // What the log does not mention.
+    if (!isExplained && (!hasElements || IsHalfMade(result) || HasEmptyStair(result)))
         AddOmission(entity, result.messages);
-    else if (hasElements && !isRejected && parts.empty() && HasEmptyStair(result))
-        AddOmission(entity, result.messages);
+    else if (!isExplained && result.outcome == Outcome::Existing && HasFailedUpdate(entity, parts, result))
+        AddOmission(entity, {L"it keeps its earlier element: " + Join(result.messages)});
     else if (hasElements && !isRejected)
         AddOmittedParts(entity, unloggedParts);
+}
+
+// Folds what the log says of the parts into their entity, and gives the parts of which it says nothing.
+std::vector<const Rix2Entity*> OutcomeCollector::TakeRejectedParts(Entities parts, EntityResult& result)
+{
+    std::vector<const Rix2Entity*> unloggedParts;
+    for (const Rix2Entity* pPart : parts) {
+        const auto reasons = TakeRejections(*pPart);
+        if (reasons.empty())
+            unloggedParts.push_back(pPart);
+        else if (!result.elements.empty())
+            AddOmission(*pPart, reasons);
+        for (const std::wstring& reason : reasons)
+            AddOnce(result.messages, reason);
+    }
+    return unloggedParts;
+}
+
+// A warning alone may only announce a default. It tells of a failure when the converter raised it while updating the
+// earlier element, or never got as far as that element.
+bool OutcomeCollector::HasFailedUpdate(const Rix2Entity& entity, Entities parts, const EntityResult& result) const
+{
+    if (result.messages.empty())
+        return false;
+    const auto isRevisited = [&](const Rix2Entity* pOne) { return m_context.revisitedIds.Contains(pOne->getID()); };
+    const auto hasFailed = [&](const Rix2Entity* pPart) {
+        const int id = pPart->getID();
+        return m_failedUpdates.Contains(id) ||
+               (!isRevisited(pPart) && m_warningsBySubject.Contains(id) && m_context.data.elementIds.Contains(id));
+    };
+    return m_failedUpdates.Contains(entity.getID()) || std::ranges::any_of(parts, hasFailed) ||
+           (!isRevisited(&entity) && std::ranges::none_of(parts, isRevisited));
 }
 
 // A door-window has no children, but each run makes two new elements of it.
@@ -135,24 +157,23 @@ bool OutcomeCollector::IsHalfMade(const EntityResult& result) const
     return result.typeId == EntityType::PointDoorWin && std::ranges::count_if(result.elements, isNew) < 2;
 }
 
-// A re-import gave up on the entity, or on one of its units, and so left an element as the earlier file had it.
-bool OutcomeCollector::IsLeftBehind(const EntityResult& result, Entities parts) const
+// Those that are still in the document, in the order of their creation.
+std::vector<vela::ElementId> OutcomeCollector::GetElements(const Rix2Entity& entity, Entities parts) const
 {
-    if (result.outcome != Outcome::Existing || result.messages.empty() || m_context.IsRevisited(result.id))
-        return false;
-    return parts.empty() || std::ranges::any_of(parts, [&](const Rix2Entity* pPart) {
-               return HasElement(pPart->getID()) && !m_context.IsRevisited(pPart->getID());
-           });
-}
-
-void OutcomeCollector::AddElements(const Rix2Entity& entity, EntityResult& result) const
-{
+    std::vector<vela::ElementId> elements;
     const auto add = [&](vela::ElementId id) {
-        if (m_context.document.GetElement(id) && (result.elements.empty() || result.elements.back() != id))
-            result.elements.push_back(id);
+        if (m_context.document.GetElement(id) && (elements.empty() || elements.back() != id))
+            elements.push_back(id);
     };
-    std::ranges::for_each(m_context.data.relationships.Find(entity.getID()), add);
-    add(m_context.data.elementIds.Get(entity.getID()));
+    const auto addAllOf = [&](const Rix2Entity* pEntity) {
+        std::ranges::for_each(m_context.data.relationships.Find(pEntity->getID()), add);
+        add(m_context.data.elementIds.Get(pEntity->getID()));
+    };
+    addAllOf(&entity);
+    std::ranges::for_each(parts, addAllOf);
+    std::ranges::sort(elements);
+    elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
+    return elements;
 }
 
 // What the log says of the entity or, failing that, of its type.

@@ -24,11 +24,12 @@ private:
     using Entities = std::span<const Rix2Entity* const>;
 
     void AddEntity(const Rix2Entity& entity, Entities parts);
+    bool HasFailedUpdate(const Rix2Entity& entity, Entities parts, const EntityResult& result) const;
     bool IsHalfMade(const EntityResult& result) const;
-    void AddElements(const Rix2Entity& entity, EntityResult& result) const;
+    std::vector<vela::ElementId> GetElements(const Rix2Entity& entity, Entities parts) const;
+    std::vector<const Rix2Entity*> TakeRejectedParts(Entities parts, EntityResult& result);
     std::vector<std::wstring> TakeRejections(const Rix2Entity& entity);
     void AddWarnings(const Rix2Entity& entity, std::vector<std::wstring>& messages) const;
-    bool IsLeftBehind(const EntityResult& result, Entities parts) const;
     void AddOmittedParts(const Rix2Entity& entity, Entities parts);
     void AddOmission(const Rix2Entity& entity, const std::vector<std::wstring>& reasons);
     void AddOmittedCopies();
@@ -39,6 +40,7 @@ private:
     RunResult& m_result;
     vela::ElementId m_firstNewId;
     IdMap<std::vector<std::size_t>> m_warningsBySubject;
+    IdMap<bool> m_failedUpdates;
     std::vector<std::int64_t> m_warnedCopies;
     IdMap<std::vector<const UnimportedInstance*>> m_rejections; // those not yet listed
 };

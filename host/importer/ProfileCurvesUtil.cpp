@@ -60,7 +60,8 @@ std::vector<Edge2d> WithStraightRunsJoined(const std::vector<Edge2d>& edges)
     // The kinks of a run add up, or a finely divided curve would be taken for a line.
     double drift = 0;
     for (const Edge2d& edge : edges) {
-        if (!joined.empty() && (drift += Kink(joined.back(), edge)) <= FLAW_SIZE) {
+        drift += joined.empty() ? 0 : Kink(joined.back(), edge);
+        if (!joined.empty() && drift <= FLAW_SIZE) {
             joined.back().end = edge.end;
         } else {
             joined.push_back(edge);

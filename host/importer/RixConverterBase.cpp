@@ -168,7 +168,7 @@ vela::ElementId RixConverterBase::GetTectonIdByRixInstance(const RixInstance* pI
     if (!pInstance)
         return {};
     const IdKey id(pInstance->GetInstanceId());
-    ImportContext::Get().NoteRevisit(id);
+    ImportContext::Get().revisitedIds[id] = true;
     const ExchangeData& data = ImportContext::Get().data;
     if (const auto* pRecorded = data.elementIds.Find(id))
         return *pRecorded;

@@ -75,20 +75,6 @@ OwnerPtr<IPolygon> CreatePolygon(RixSectionType type, const RixSection::Sizes& s
     return corners.empty() ? nullptr : std::make_unique<IPolygon>(vela::IPolyCurve::FromCorners(corners));
 }
 
-bool IsSameEdge(const vela::Edge2d& a, const vela::Edge2d& b)
-{
-    using vela::Constants::LENGTH_EPS;
-    using vela::Vector2dUtils::IsEqual;
-    return IsEqual(a.start, b.start, LENGTH_EPS) && IsEqual(a.end, b.end, LENGTH_EPS) &&
-           vela::MathUtils::IsEqual(a.sweep, b.sweep, vela::Constants::ANGLE_EPS) &&
-           (!a.IsCircle() || IsEqual(a.center, b.center, LENGTH_EPS));
-}
-
-bool IsSameLoop(const vela::IPolyCurve& a, const vela::IPolyCurve& b)
-{
-    return std::ranges::equal(a.Edges(), b.Edges(), IsSameEdge);
-}
-
 } // namespace
 
 Corners GetSectionCorners(RixSectionType type, const RixSection::Sizes& sizes)
@@ -142,13 +128,6 @@ OwnerPtr<IPolygon> RixSection::CreateProfile() const
     return CreatePolygon(m_type, m_sizes);
 }
 
-bool RixSection::IsEqual(const RixSection& other) const
-{
-    return m_type == other.m_type && std::ranges::equal(m_sizes, other.m_sizes, [](double a, double b) {
-               return vela::MathUtils::IsEqual(a, b);
-           });
-}
-
 OwnerPtr<IPolygon> RixCircularSection::CreateProfile() const
 {
     return SectionProfile::CreateCircle(GetRadius());
@@ -162,16 +141,6 @@ OwnerPtr<RixSection> RixAlienSectionType::Clone() const
 OwnerPtr<IPolygon> RixAlienSectionType::CreateProfile() const
 {
     return m_opProfile ? m_opProfile->Clone() : nullptr;
-}
-
-bool RixAlienSectionType::IsEqual(const RixSection& other) const
-{
-    const auto* pOther = SectionCast<RixAlienSectionType>(&other);
-    if (!pOther)
-        return false;
-    if (!m_opProfile || !pOther->m_opProfile)
-        return m_opProfile == pOther->m_opProfile;
-    return std::ranges::equal(m_opProfile->Loops(), pOther->m_opProfile->Loops(), IsSameLoop);
 }
 
 } // namespace tec

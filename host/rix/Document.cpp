@@ -13,11 +13,6 @@ const Rix2Object* Document::find(int id) const
     return m_opStore->ids.Find(id);
 }
 
-int Document::getLargestId() const
-{
-    return m_opStore->ids.GetLargest();
-}
-
 std::span<const Rix2Entity* const> Document::getEntities() const
 {
     return m_opStore->entities;

@@ -22,7 +22,7 @@ void Input::NextChunk()
     // The parser expects a zero byte at the end, and after a broken character it may ask for more.
     m_isExhausted = chunk.empty();
     if (m_isExhausted)
-        chunk = {"", 1};
+        chunk = std::string_view("\0", 1);
 
     m_pNext = chunk.data();
     m_pEnd = m_pNext + chunk.size();

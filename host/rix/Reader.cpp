@@ -27,7 +27,7 @@ namespace {
 constexpr unsigned ParseFlags =
     rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
 
-constexpr std::size_t ChunkSize = 64 * 1024;
+constexpr std::size_t ChunkSize = std::size_t{64} * 1024;
 constexpr const char* NumberTooLarge = "a number beyond 1e12";
 
 // For a number outside the range of doubles. The parser has refused those that are too large by their digits alone.

@@ -13,7 +13,6 @@ class DecimalProcessUtils
 public:
     /// A value too large to have six decimals stays as it is.
     static void NormalizeDecimal(double& value);
-    static void NormalizeDecimal(vela::Vector2d& vector);
     static void NormalizeDecimal(vela::Vector3d& vector);
     /// Rounds the sizes. A special-shaped section has none: rounding its corners would bend its arcs.
     static void NormalizeDecimal(RixSection& section);

@@ -207,7 +207,6 @@ public:
     vela::OwnerPtr<RixInstanceType> Clone() const override;
 
     const RixSection* GetBeamSection() const { return m_opSection.get(); }
-    void SetBeamSection(vela::OwnerPtr<RixSection> opSection) { m_opSection = std::move(opSection); }
 
 private:
     vela::OwnerPtr<RixSection> m_opSection;

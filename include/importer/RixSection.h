@@ -45,8 +45,6 @@ public:
     virtual vela::OwnerPtr<RixSection> Clone() const = 0;
     /// The profile of `SectionProfile`; a special-shaped section gives a copy of its own, where it lies. May be null.
     virtual vela::OwnerPtr<vela::IPolygon> CreateProfile() const;
-    /// Of one kind, with the same sizes or the same profile edge for edge.
-    virtual bool IsEqual(const RixSection& other) const;
 
     RixSectionType GetSectionType() const { return m_type; }
     const Sizes& GetSizes() const { return m_sizes; }
@@ -163,7 +161,6 @@ public:
 
     vela::OwnerPtr<RixSection> Clone() const override;
     vela::OwnerPtr<vela::IPolygon> CreateProfile() const override;
-    bool IsEqual(const RixSection& other) const override;
 
     const vela::IPolygon* GetProfile() const { return m_opProfile.get(); }
     vela::OwnerPtr<vela::IPolygon>& GetProfileFW() { return m_opProfile; }

@@ -4,6 +4,7 @@
 #include "importer/IdMap.h"
 #include "importer/RixInstanceType.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -51,7 +52,7 @@ private:
     std::vector<vela::OwnerPtr<RixInstanceType>> m_types;
     IdMap<RixInstanceType*> m_byGuid;
     std::unordered_map<std::wstring, TypesByLabel> m_byTypeName;
-    mutable KeyIndex m_keyIndexes[2];
+    mutable std::array<KeyIndex, 2> m_keyIndexes;
 };
 
 } // namespace tec

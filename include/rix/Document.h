@@ -22,8 +22,6 @@ public:
 
     // Null when no object has this id.
     const Rix2Object* find(int id) const;
-    // 0 when no object has an id.
-    int getLargestId() const;
 
     // In file order, with those that are written inside another object.
     std::span<const Rix2Entity* const> getEntities() const;

@@ -105,6 +105,25 @@ TEST(Building, AReimportChangesNothingButTheDoorWindows)
     EXPECT_EQ(after, before);
 }
 
+TEST(Building, AReimportListsWhatItCouldNotUpdateButNotWhatOnlyWarns)
+{
+    const auto column = Element("Rix2PointTieColumn", "GZ", 1)
+                            .Set("topElev", "top")
+                            .Set("section", CircleSection(100))
+                            .Set("shape", PointShape({}));
+    const auto withoutElevations = Element("Rix2LineParapet", "LB", 1)
+                                       .Set("section", RectangleSection(100, 900))
+                                       .Set("shape", LineShape(Line({0, 0}, {3000, 0})));
+    const auto model = Model().Level(1, "1F", 0).Add(10, withoutElevations);
+    Host host;
+    host.Import(Model(model).Add(11, column));
+
+    const auto& run = host.Import(Model(model).Add(11, Object(column).Drop("shape")));
+    EXPECT_TRUE(HasOutcome(host.Entity(10), Outcome::Existing, L"rix中无botElev值，导致标高偏移不正确"));
+    ASSERT_EQ(run.omissions.size(), 1u);
+    EXPECT_EQ(run.omissions[0].reason, L"it keeps its earlier element: shape为空");
+}
+
 TEST(Building, ImportsUnderARealTranslation)
 {
     Host host;

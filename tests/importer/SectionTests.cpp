@@ -100,7 +100,7 @@ TEST(SectionIdentifier, TakesThePlainestPlacement)
 
     const RixTTypeSection symmetric(600, 500, 200, 150, 150, 200);
     const RixTovSectionInfo tee = Recognise(Placed(CornersOf(symmetric), {2, {}, true}));
-    ASSERT_TRUE(tee.opSection && tee.opSection->IsEqual(symmetric));
+    ASSERT_TRUE(tee.opSection && tee.opSection->GetSizes() == symmetric.GetSizes());
     EXPECT_NEAR(tee.opPlacement->angle, 2, 1e-12);
     EXPECT_FALSE(tee.opPlacement->isMirror);
 }
@@ -113,7 +113,7 @@ TEST(SectionIdentifier, FindsCirclesOfOneOrSeveralArcs)
     for (const IPolyCurve& loop : {IPolyCurve({Edge2d::Circle(center, 250)}), IPolyCurve({first, rest})}) {
         const RixTovSectionInfo info = Recognise(loop);
         ASSERT_EQ(info.sizeText, L"D500");
-        EXPECT_TRUE(info.opSection->IsEqual(RixCircularSection(250)));
+        EXPECT_EQ(SectionCast<RixCircularSection>(info.opSection.get())->GetRadius(), 250);
         EXPECT_EQ(info.opPlacement->offset, center);
     }
     EXPECT_FALSE(Recognise(IPolyCurve({rest})).opSection);
@@ -145,16 +145,6 @@ TEST(Section, HasNoProfileForImpossibleSizes)
     EXPECT_FALSE(SectionProfile::CreateL(400, 400, 400, 200));
     EXPECT_FALSE(SectionProfile::CreateT(600, 500, 200, 150, 150, 450));
     EXPECT_FALSE(SectionProfile::CreateZ(500, 500, 100, 200, 200, 200));
-}
-
-TEST(Section, SpecialShapesAreComparedAndCopiedByTheirProfile)
-{
-    RixAlienSectionType section(SectionProfile::CreateCircle(100));
-    const auto opClone = section.Clone();
-    EXPECT_TRUE(section.IsEqual(*opClone));
-    section.GetProfileFW()->Translate({1, 0, 0});
-    EXPECT_FALSE(section.IsEqual(*opClone));
-    EXPECT_FALSE(section.IsEqual(RixAlienSectionType()));
 }
 
 } // namespace

@@ -112,7 +112,6 @@ TEST(Reader, FollowsReferencesBothWaysAndKeepsTheOrderOfTheFile)
         {"id": 7, "class": "Rix2FaceRaftFD", "level": {"id": 2, "class": "Rix2Level"}})");
     EXPECT_THAT(IdsOf(opDocument->getEntities()), ElementsAre(30, 2147483647, 7));
     EXPECT_THAT(IdsOf(opDocument->getLevels()), ElementsAre(50, 2));
-    EXPECT_EQ(opDocument->getLargestId(), 2147483647);
     EXPECT_FALSE(opDocument->find(99) || opDocument->find(0));
     EXPECT_EQ(opDocument->getLevels()[0]->getCopyOfPtr(), opDocument->find(2));
 

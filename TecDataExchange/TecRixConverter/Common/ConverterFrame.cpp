@@ -47,6 +47,15 @@ bool RemoveInstanceTypesByGuid(RixTypeRecords& types, const std::vector<std::wst
     return types.RemoveIf([&](const RixInstanceType& type) { return unwanted.contains(type.GetGuid()); });
 }
 
+vela::ElementId FindHostLevel(const RixInstance& record)
+{
+    const auto* pRixLevelsConverter = RixLevelsConverter::GetInstance();
+    TEC_RETURN_IF_NULL(pRixLevelsConverter, vela::ElementId::InvalidID);
+    const auto id = pRixLevelsConverter->GetLevelId(record.GetLevelId());
+    TEC_RETURN_IF(!id.IsValid(), L"该levelId不存在：" + record.GetLevelId(), id);
+    return id;
+}
+
 const IRixConverterConfig* GetConfigOrWarn()
 {
     const auto* pConverterConfig = RixConverterConfigInterfaceManager::GetInstance()->GetRixConverterConfigInterface();

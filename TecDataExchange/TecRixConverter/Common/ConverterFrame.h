@@ -27,6 +27,9 @@ Value Normalized(Value value)
     return value;
 }
 
+/// The level of a record in the document; invalid after a warning.
+vela::ElementId FindHostLevel(const RixInstance& record);
+
 /// The configuration, or null after a warning.
 const IRixConverterConfig* GetConfigOrWarn();
 

@@ -49,14 +49,6 @@ bool LogUnsupportedPath(ImportLog& log, const vela::IDocument& document, const R
     return true;
 }
 
-vela::ElementId FindHostLevel(const RixInstance& record)
-{
-    const auto levelId = RixLevelsConverter::GetInstance()->GetLevelId(record.GetLevelId());
-    if (!levelId.IsValid())
-        Warn(L"该levelId不存在：" + record.GetLevelId());
-    return levelId;
-}
-
 const vela::IFamilyType* FindLineType(const vela::IDocument* pDoc, std::wstring_view familyName,
                                       const std::wstring& typeName)
 {

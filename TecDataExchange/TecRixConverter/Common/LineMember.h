@@ -33,9 +33,6 @@ PathPieces CutIntoPieces(const vela::ICurve3d& curve);
 bool LogUnsupportedPath(ImportLog& log, const vela::IDocument& document, const RixInstance& record, std::wstring kind,
                         std::wstring typeName, std::wstring message);
 
-/// The level element of a record; invalid, after a warning, when there is none.
-vela::ElementId FindHostLevel(const RixInstance& record);
-
 /// Null, after a warning, when the document lacks the family or the family lacks the type.
 const vela::IFamilyType* FindLineType(const vela::IDocument* pDoc, std::wstring_view familyName,
                                       const std::wstring& typeName);

@@ -62,15 +62,6 @@ MaterialCodes ReadBeddingMaterialCodes(const RixInstanceParameters& parameters)
     return ReadCodes(ImportUtil::GetEngMaterialTypeD(parameters.GetMaterial()), parameters);
 }
 
-vela::ElementId FindHostLevel(const std::wstring& levelId)
-{
-    const auto* pRixLevelsConverter = RixLevelsConverter::GetInstance();
-    TEC_RETURN_IF_NULL(pRixLevelsConverter, vela::ElementId::InvalidID);
-    const auto id = pRixLevelsConverter->GetLevelId(levelId);
-    TEC_RETURN_IF(!id.IsValid(), L"该levelId不存在：" + levelId, id);
-    return id;
-}
-
 const vela::IFamily* FindFamily(const vela::IDocument* pDoc, std::wstring_view familyName)
 {
     const auto* pFamily = vela::IFamily::GetFamilyByName(pDoc, familyName);

@@ -31,8 +31,6 @@ MaterialCodes ReadMaterialCodes(const RixInstanceParameters& parameters);
 /// Beddings take their material from another list.
 MaterialCodes ReadBeddingMaterialCodes(const RixInstanceParameters& parameters);
 
-/// The document's level for an exchange level; invalid after a warning.
-vela::ElementId FindHostLevel(const std::wstring& levelId);
 /// Null after a warning.
 const vela::IFamily* FindFamily(const vela::IDocument* pDoc, std::wstring_view familyName);
 /// The element that a re-import updates; null after a warning.

@@ -168,7 +168,7 @@ vela::OwnerPtr<vela::IOnePointInstanceInput> UnitConverterBase::CreateUnitInput(
                                                                                 const std::wstring& familyName,
                                                                                 std::wstring typeName, double height)
 {
-    const auto levelId = FindHostLevel(unit.GetLevelId());
+    const auto levelId = FindHostLevel(unit);
     const auto* pFamily = levelId.IsValid() ? FindFamily(pDoc, familyName) : nullptr;
     if (!pFamily)
         return nullptr;

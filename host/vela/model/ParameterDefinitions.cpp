@@ -20,12 +20,6 @@ const IParameterDefinition* IParameterDefinition::Get(ParameterDefinitionId id)
     return index < std::size(Definitions) ? &Definitions[index] : nullptr;
 }
 
-const IParameterDefinitionLibrary* IParameterDefinitionLibrary::Get(const IDocument* pDocument)
-{
-    static constexpr IParameterDefinitionLibrary library;
-    return pDocument ? &library : nullptr;
-}
-
 ParameterDefinitionId IParameterDefinitionLibrary::GetDefinitionId(UniIdentity uid)
 {
     for (const auto& definition : Definitions) {

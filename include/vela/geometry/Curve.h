@@ -92,9 +92,6 @@ class ILine2d final : public ICurve2d
 public:
     static OwnerPtr<ILine2d> Create(const Vector2d& start, const Vector2d& end);
 
-    /// A unit vector.
-    Vector2d GetDirection() const { return GetTangent(0); }
-
 private:
     friend ICurve2d;
     using ICurve2d::ICurve2d;
@@ -179,8 +176,6 @@ public:
 
     const Vector3d& GetCenter() const { return m_center; }
     double GetRadius() const { return (m_start - m_center).Length(); }
-    /// In (0, 2 pi].
-    double GetSweepAngle() const { return m_sweep; }
     /// More than a half turn.
     bool IsMajorArc() const { return MathUtils::IsGreaterThan(m_sweep, Constants::MATH_PI, Constants::ANGLE_EPS); }
 

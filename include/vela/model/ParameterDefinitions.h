@@ -43,8 +43,6 @@
 
 namespace vela {
 
-class IDocument;
-
 enum class StorageType
 {
     Bool,
@@ -87,9 +85,6 @@ private:
 class IParameterDefinitionLibrary
 {
 public:
-    /// Null without a document.
-    static const IParameterDefinitionLibrary* Get(const IDocument* pDocument);
-
     /// Invalid for a uid that no definition has.
     static ParameterDefinitionId GetDefinitionId(UniIdentity uid);
 };

@@ -100,7 +100,6 @@ public:
     explicit IPositionCurve2d(const Edge2d& edge) : m_edge(edge) {}
 
     const Edge2d& Edge() const { return m_edge; }
-    OwnerPtr<ICurve2d> GetBaseCurve() const { return ICurve2d::Create(m_edge); }
 
 private:
     friend class IElementPosition;
