@@ -1,10 +1,10 @@
 #include "TecRixConverter/RixParapetConverter.h"
 
+#include "TecRixConverter/Common/Families.h"
 #include "TecRixConverter/Common/LineMember.h"
 #include "TecRixConverter/Common/LineTypes.h"
 #include "TecRixConverter/Common/Sections.h"
 #include "importer/ImportUtil.h"
-#include "importer/IncrementImportUtil.h"
 #include "importer/TecArchitectureTypeFactory.h"
 #include "product/ElementUtils.h"
 #include "product/LineFamily.h"
@@ -157,9 +157,7 @@ void RixParapetConverter::Copy(const std::wstring& sourceLevelId, const std::wst
 
 void RixParapetConverter::PostProcess()
 {
-    m_rectFamilyName = Tr(RectFamilyBaseName);
-    if (!IncrementImportUtil::CompareFamilyTypeParameterNames(m_rectFamilyName, {Tr(L"高度"), Tr(L"宽度")}))
-        m_rectFamilyName = IncrementImportUtil::GetNextFamilyName(m_rectFamilyName);
+    m_rectFamilyName = ChooseFamilyName(Tr(RectFamilyBaseName), {Tr(L"高度"), Tr(L"宽度")});
     ApplyInsertPoint();
 }
 

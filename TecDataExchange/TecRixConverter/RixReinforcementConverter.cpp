@@ -1,4 +1,4 @@
-// The reading of rebar entities. RebarCreation.cpp makes the types and the elements.
+// The reading of rebar entities. RixReinforcementElements.cpp makes the types and the elements.
 #include "TecRixConverter/RixReinforcementConverter.h"
 
 #include "TecRixConverter/Common/Placement.h"

@@ -22,10 +22,7 @@ std::wstring ChooseTFamilyName()
 {
     const std::set<std::wstring> parameterNames = {Tr(L"宽度1"), Tr(L"宽度2"), Tr(L"宽度3"),
                                                    Tr(L"高度1"), Tr(L"高度2"), Tr(L"高度3")};
-    const auto name = Tr(TPileFamily);
-    return IncrementImportUtil::CompareFamilyTypeParameterNames(name, parameterNames)
-               ? name
-               : IncrementImportUtil::GetNextFamilyName(name);
+    return ChooseFamilyName(Tr(TPileFamily), parameterNames);
 }
 
 // A record's mirror reverses x, the instance's reverses y; the two are half a turn apart.

@@ -1,5 +1,5 @@
 // Sectional and parametric piles become point-family instances that hang from their top. Piles of one type may differ
-// in length, so the length is the instance's. Reading the entities is in PileParsing.cpp.
+// in length, so the length is the instance's. Reading the entities is in RixSectionlPileParsers.cpp.
 #pragma once
 
 #include "Records/FoundationRecords.h"

@@ -143,8 +143,7 @@ bool OutcomeCollector::HasFailedUpdate(const Rix2Entity& entity, Entities parts,
     const auto isRevisited = [&](const Rix2Entity* pOne) { return m_context.revisitedIds.Contains(pOne->getID()); };
     const auto hasFailed = [&](const Rix2Entity* pPart) {
         const int id = pPart->getID();
-        return m_failedUpdates.Contains(id) ||
-               (!isRevisited(pPart) && m_warningsBySubject.Contains(id) && m_context.data.elementIds.Contains(id));
+        return m_failedUpdates.Contains(id) || (!isRevisited(pPart) && m_context.data.elementIds.Contains(id));
     };
     return m_failedUpdates.Contains(entity.getID()) || std::ranges::any_of(parts, hasFailed) ||
            (!isRevisited(&entity) && std::ranges::none_of(parts, isRevisited));

@@ -49,6 +49,52 @@ TEST(TypeRecords, NoLookUpFindsARemovedRecord)
     EXPECT_EQ(findByKey()->GetGuid(), L"2");
 }
 
+TEST(Frame, JournalsAnyInsertPointAsWholeNumbers)
+{
+    Host host;
+    const auto& run = host.Import(Model(), {.insertPoint = vela::Vector2d(1e30, std::nan(""))});
+    ASSERT_FALSE(run.journal.empty());
+    EXPECT_EQ(run.journal[0].value, L"9223372036854775807$0$0");
+}
+
+// No file can give a record a level that does not exist, so this converter makes up its records.
+struct RejectingConverter : ConverterFrame
+{
+    RejectingConverter() : ConverterFrame({}, 0, TypeKind::Column) {}
+
+    int GetInterfaceEntityCount() override
+    {
+        AddType(std::make_unique<RixColumnType>(L"7", L"柱", L"A", nullptr));
+        AddRecord(std::make_unique<RixColumn>(L"10", L"7", L"99"));
+        AddRecord(std::make_unique<RixColumn>(L"11", L"7", L"1"));
+        AddRecord(std::make_unique<RixColumn>(L"12", L"8", L"1"));
+        IdMap<const RixInstanceType*> rejected;
+        rejected[7] = GetInstanceTypeById(7);
+        RemoveItemsByInstanceType(rejected, L"柱", L"柱轮廓有问题");
+        return 0;
+    }
+
+    bool ParseEntity(const Rix2Entity*, const std::wstring&) override { return false; }
+    bool ParseEdo(const Rix2Entity*, const std::wstring&) override { return false; }
+    bool CreateType(vela::IDocument*) override { return false; }
+    ElementIds CreateInstance(vela::IDocument*) override { return {}; }
+    void Copy(const std::wstring&, const std::wstring&) override {}
+    std::wstring GetDisplayName() const override { return {}; }
+};
+
+TEST(Frame, AnUnknownLevelCostsOnlyTheLogEntryOfARejectedRecord)
+{
+    Host host;
+    auto opConverter = std::make_unique<RejectingConverter>();
+    const auto& converter = *opConverter;
+    Host::AddConverter(std::move(opConverter));
+    const auto& run = host.Import(Model().Level(1, "1F", 0));
+
+    EXPECT_EQ(converter.GetInstanceCount(), 1);
+    EXPECT_THAT(run.warnings, ElementsAre(L"level为空"));
+    EXPECT_THAT(run.log.GetUnimportedInstances(), ElementsAre(testing::Field(&UnimportedInstance::instanceId, L"11")));
+}
+
 TEST(Storeys, AnElementOnlyTakesALevelThatIsAStorey)
 {
     vela::IDocument document;
