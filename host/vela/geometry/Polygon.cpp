@@ -74,10 +74,23 @@ Vector2d CentroidOf(const Shape& shape)
     return hasArea ? middle + total.moment / total.area : middle;
 }
 
+// Spares the exact test, which the long edges of a star would need for nearly every pair.
+bool LiesWellBeside(const Edge2d& edge, const Edge2d& other)
+{
+    if (edge.IsArc() || other.IsArc())
+        return false;
+    const Vector2d along = other.end - other.start;
+    const double margin = std::abs(along.x) + std::abs(along.y);
+    const auto [low, high] = std::minmax({along.Cross(edge.start - other.start), along.Cross(edge.end - other.start)});
+    return low > margin || high < -margin;
+}
+
 bool MeetOffTheirJoints(const std::vector<Edge2d>& edges, std::size_t first, std::size_t second)
 {
     const Edge2d& a = edges[first];
     const Edge2d& b = edges[second];
+    if (LiesWellBeside(a, b) || LiesWellBeside(b, a))
+        return false;
     const auto isOffJoints = [&](const Vector2d& point) {
         const auto isAt = [&](const Vector2d& end, const Vector2d& start) {
             return Vector2dUtils::IsEqual(point, end, 10 * LENGTH_EPS) &&
