@@ -1,11 +1,17 @@
 #include "tests/fuzz/ImportCheck.h"
 
 #include "TecDataExchange.h"
+#include "TecRixConverter/RixFaceFlightConverter.h"
+#include "TecRixConverter/RixTrenchConverter.h"
 #include "host/cli/Report.h"
 #include "host/cli/Summary.h"
 #include "host/rix/Reader.h"
 #include "importer/IRixConverterInterface.h"
+#include "importer/ImportUtil.h"
+#include "importer/RixImportUtil.h"
+#include "rix/Linear.h"
 #include "tests/fuzz/Mutations.h"
+#include "vela/geometry/Body.h"
 
 #include <algorithm>
 #include <sstream>
@@ -15,12 +21,17 @@ namespace {
 
 constexpr int MostEntitiesToIsolate = 4;
 
-struct Session
+struct Trial
 {
-    Session()
+    explicit Trial(Converters converters)
     {
-        RixConverterInterfaceManager::GetInstance()->Clear();
+        auto* pManager = RixConverterInterfaceManager::GetInstance();
+        pManager->Clear();
         InitializeAddin();
+        if (converters == Converters::All) {
+            pManager->Register(std::make_unique<RixTrenchConverter>());
+            pManager->Register(std::make_unique<RixFaceFlightConverter>());
+        }
     }
 
     const RunResult& Import(const morvane::objectbuf::Document& file, const ImportOptions& options)
@@ -39,22 +50,50 @@ bool DependsOnNeighbours(int typeId)
     return typeId == EntityType::CustomNormalFace || typeId == EntityType::Pile;
 }
 
-bool ImportsAlone(std::string_view json, int id, const ImportOptions& options)
+// Trenches of one name share the sections of the first, and so do parapets with a polygon.
+bool SharesSectionByName(const Rix2Entity& entity)
+{
+    const auto* pParapet = rix_cast<Rix2LineParapet>(&entity);
+    const auto* pSection = pParapet ? pParapet->getSectionPtr() : nullptr;
+    return entity.getTypeId() == EntityType::LineTrench || (pSection && pSection->getTypeId() == EntityType::Section);
+}
+
+// The entity, and those that it depends on without referring to them.
+std::vector<int> GetCompany(const morvane::objectbuf::Document& file, int id)
+{
+    const auto* pEntity = rix_cast<Rix2Entity>(file.find(id));
+    std::vector<int> ids{id};
+    if (!SharesSectionByName(*pEntity))
+        return ids;
+    const auto getName = [](const Rix2Entity* pNamed) {
+        return ImportUtil::GetValidName(RixImportUtil::GetRix2EntityName(pNamed));
+    };
+    for (const Rix2Entity* pOther : file.getEntities()) {
+        if (pOther->getTypeId() == pEntity->getTypeId() && SharesSectionByName(*pOther) &&
+            getName(pOther) == getName(pEntity))
+            ids.push_back(pOther->getID());
+    }
+    return ids;
+}
+
+bool ImportsAlone(std::string_view json, const morvane::objectbuf::Document& file, int id, const ImportOptions& options,
+                  Converters converters)
 {
     ExchangeTree tree(json);
     if (!tree.IsValid())
         return false;
-    tree.KeepOnly(id);
+    tree.KeepOnly(GetCompany(file, id));
     const auto read = rix::ReadText(tree.Text());
     if (!read.opDocument)
         return false;
-    Session session;
-    const auto& entities = session.Import(*read.opDocument, options).entities;
+    Trial trial(converters);
+    const auto& entities = trial.Import(*read.opDocument, options).entities;
     return std::ranges::any_of(entities,
                                [&](const auto& entity) { return entity.id == id && !entity.elements.empty(); });
 }
 
-std::string CheckLostEntities(std::string_view json, const RunResult& run, const ImportOptions& options)
+std::string CheckLostEntities(std::string_view json, const morvane::objectbuf::Document& file, const RunResult& run,
+                              const ImportOptions& options, Converters converters)
 {
     int isolatedCount = 0;
     for (const EntityResult& entity : run.entities) {
@@ -63,18 +102,28 @@ std::string CheckLostEntities(std::string_view json, const RunResult& run, const
         const auto omission = std::ranges::find(run.omissions, entity.id, &Omission::id);
         if (omission == run.omissions.end() || omission->reason.empty())
             return "entity " + std::to_string(entity.id) + " has neither an element nor a reason";
-        if (++isolatedCount <= MostEntitiesToIsolate && ImportsAlone(json, entity.id, options))
+        if (++isolatedCount <= MostEntitiesToIsolate && ImportsAlone(json, file, entity.id, options, converters))
             return "entity " + std::to_string(entity.id) + " is lost through another that it does not depend on";
     }
     return {};
 }
 
-std::string CheckOutput(const Session& session)
+// A missing body is a failure, and must not pass for a success.
+std::string CheckBodies(const vela::IDocument& document)
+{
+    for (const vela::IElement* pElement : document.GetAllElements()) {
+        if (pElement->ExpectsBody() && !pElement->BuildBody())
+            return "an element of " + std::string(pElement->GetCategory().GetName()) + " has no body";
+    }
+    return {};
+}
+
+std::string CheckOutput(const Trial& trial)
 {
     try {
         std::ostringstream out;
-        cli::WriteReport(out, session.document, session.runs);
-        cli::WriteSummary(out, session.runs);
+        cli::WriteReport(out, trial.document, trial.runs);
+        cli::WriteSummary(out, trial.runs);
         return {};
     } catch (const std::runtime_error& error) {
         return error.what();
@@ -83,22 +132,25 @@ std::string CheckOutput(const Session& session)
 
 } // namespace
 
-std::string CheckImport(std::string_view json, const ImportOptions& options, std::string_view earlier)
+std::string CheckImport(std::string_view json, const ImportOptions& options, std::string_view earlier,
+                        Converters converters)
 {
     const auto read = rix::ReadText(json);
     if (!read.opDocument)
         return read.error.empty() ? "the file is refused without a reason" : "";
 
-    Session first;
+    Trial first(converters);
     first.Import(*read.opDocument, options);
     std::string fault = CheckOutput(first);
     if (fault.empty())
-        fault = CheckLostEntities(json, first.runs.front(), options);
+        fault = CheckBodies(first.document);
+    if (fault.empty())
+        fault = CheckLostEntities(json, *read.opDocument, first.runs.front(), options, converters);
     if (!fault.empty())
         return fault;
 
     const auto before = rix::ReadText(earlier);
-    Session second;
+    Trial second(converters);
     second.Import(before.opDocument ? *before.opDocument : *read.opDocument, options);
     second.Import(*read.opDocument, options);
     return CheckOutput(second);

@@ -3,14 +3,17 @@
 #include "tests/fuzz/ImportCheck.h"
 #include "tests/fuzz/Mutations.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <random>
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* pData, std::size_t size, std::size_t maxSize);
 
 namespace {
+
+// An import takes time by the entity, and few faults need many of them.
+constexpr std::size_t LargeFileSize = 3000;
 
 std::string_view AsText(const std::uint8_t* pData, std::size_t size)
 {
@@ -20,13 +23,32 @@ std::string_view AsText(const std::uint8_t* pData, std::size_t size)
 void MutateOnce(tec::fuzz::ExchangeTree& tree, std::minstd_rand& random)
 {
     const std::size_t placeCount = tree.GetPlaceCount();
-    const std::size_t choice = random() % 10;
+    const std::size_t choice = random() % 14;
     if (choice == 0 || placeCount == 0)
         tree.Duplicate(random());
     else if (choice < 4)
         tree.Borrow(random() % placeCount, random());
+    else if (choice < 8)
+        tree.SetAttribute(random(), random(), random());
     else
         tree.Spoil(random() % placeCount, random() % 16);
+}
+
+void Shrink(tec::fuzz::ExchangeTree& tree, std::minstd_rand& random)
+{
+    std::vector<int> kept;
+    std::ranges::sample(tree.GetEntityIds(), std::back_inserter(kept), 1 + static_cast<int>(random() % 4), random);
+    tree.KeepOnly(kept);
+}
+
+// 0 when the text does not fit.
+std::size_t Store(const tec::fuzz::ExchangeTree& tree, std::uint8_t* pData, std::size_t maxSize)
+{
+    const std::string text = tree.Text();
+    if (text.size() > maxSize)
+        return 0;
+    std::ranges::copy(text, pData);
+    return text.size();
 }
 
 // An earlier state of the file for the re-import to start from. It follows from the text, so that a find repeats.
@@ -50,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
 
     const auto json = AsText(pData, size);
     const std::string earlier = MakeEarlierFile(json);
-    if (const auto fault = tec::fuzz::CheckImport(json, options, earlier); !fault.empty()) {
+    const auto converters = size % 5 == 1 ? tec::fuzz::Converters::All : tec::fuzz::Converters::Registered;
+    if (const auto fault = tec::fuzz::CheckImport(json, options, earlier, converters); !fault.empty()) {
         std::fprintf(stderr, "fault: %s\n", fault.c_str());
         std::abort();
     }
@@ -64,14 +87,27 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* pData, std::size_t 
 {
     std::minstd_rand random(seed);
     tec::fuzz::ExchangeTree tree(AsText(pData, size));
-    if (!tree.IsValid() || random() % 4 == 0)
+    if (!tree.IsValid() || random() % 8 == 0)
         return LLVMFuzzerMutate(pData, size, maxSize);
 
+    if (size > LargeFileSize && random() % 8 != 0)
+        Shrink(tree, random);
     for (auto count = 1 + random() % 3; count > 0; --count)
         MutateOnce(tree, random);
-    const std::string text = tree.Text();
-    if (text.size() > maxSize)
-        return LLVMFuzzerMutate(pData, size, maxSize);
-    std::memcpy(pData, text.data(), text.size());
-    return text.size();
+    return Store(tree, pData, maxSize);
+}
+
+extern "C" std::size_t LLVMFuzzerCustomCrossOver(const std::uint8_t* pData, std::size_t size,
+                                                 const std::uint8_t* pOther, std::size_t otherSize, std::uint8_t* pOut,
+                                                 std::size_t maxSize, unsigned int seed)
+{
+    std::minstd_rand random(seed);
+    tec::fuzz::ExchangeTree tree(AsText(pData, size));
+    tec::fuzz::ExchangeTree other(AsText(pOther, otherSize));
+    if (!tree.IsValid() || !other.IsValid())
+        return 0;
+    Shrink(tree, random);
+    Shrink(other, random);
+    tree.Splice(other);
+    return Store(tree, pOut, maxSize);
 }

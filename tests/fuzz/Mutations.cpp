@@ -1,5 +1,7 @@
 #include "tests/fuzz/Mutations.h"
 
+#include "host/rix/Schema.h"
+
 #include <algorithm>
 #include <map>
 #include <rapidjson/stringbuffer.h>
@@ -20,6 +22,18 @@ constexpr double Numbers[] = {0, -1, 1e12, -1e12, 1e-9, 1, 2, 3, 0.5, 1e-4, 1e6,
 constexpr std::size_t PlainNumberCount = 5;
 constexpr const char* Texts[] = {"", "0", "-999999999", "top+999999999", "1e308;-1;1e-300;1;1;1", "1;1;1", "-1"};
 constexpr std::size_t PlainTextCount = 3;
+
+constexpr const char* RareObjects[] = {
+    R"({"class": "Rix2Coordinates3d", "origin": [500, -200, 300], "xAxis": [3, 4, 0], "zAxis": [0, 0, 1]})",
+    R"({"class": "Rix2Coordinates3d", "origin": [0, 0, 0], "xAxis": [1, 0, 0], "yAxis": [0, 0, 1], "zAxis": [0, -1, 0]})",
+    R"({"class": "Rix2Circle2d", "center": [0, 0], "radius": 3000})",
+    R"({"class": "Rix2Arc2d", "startPt": [0, 0], "midPt": [900, 300], "endPt": [0, 600]})",
+    R"({"class": "Rix2CirclePolygon", "center": [0, 0], "radius": 400})",
+    R"({"class": "Rix2LocalPolygon", "loops": [[[0, 0], [900, 0], [900, 600], [0, 600]]]})",
+    R"({"class": "Rix2CircleSection", "radius": 300})",
+    R"({"class": "Rix2RectangleSection", "width": 300, "height": 500})",
+    R"({"class": "Rix2Section", "insertPt": [0, 0], "poly": {"class": "Rix2Polygon", "loops": [[[0, 0, 1], [600, 0]]]}})",
+    R"({"class": "Rix2BuildParams", "ID": 376, "params": "900;120;3;1;1;1;1;1;1;1;1;1;1;1"})"};
 
 enum ListWay : std::size_t
 {
@@ -44,6 +58,20 @@ int GetId(const Value& value, const char* name)
     return pId && pId->IsInt() ? pId->GetInt() : 0;
 }
 
+const rix::ClassInfo* FindClass(const Value& value)
+{
+    const Value* pName = FindMember(value, "class");
+    return pName && pName->IsString() ? rix::FindClass(pName->GetString()) : nullptr;
+}
+
+std::string ToText(const Value& value)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer writer(buffer);
+    value.Accept(writer);
+    return {buffer.GetString(), buffer.GetSize()};
+}
+
 void CollectIds(const Value& value, const char* name, std::vector<int>& ids)
 {
     if (const int id = GetId(value, name))
@@ -54,6 +82,40 @@ void CollectIds(const Value& value, const char* name, std::vector<int>& ids)
     } else if (value.IsObject()) {
         for (const auto& member : value.GetObject())
             CollectIds(member.value, name, ids);
+    }
+}
+
+void CollectChildIds(const Value& entity, std::vector<int>& ids)
+{
+    const Value* pChildren = FindMember(entity, "children");
+    if (!pChildren || !pChildren->IsArray())
+        return;
+    for (const Value& child : pChildren->GetArray()) {
+        ids.push_back(GetId(child, "ref"));
+        CollectChildIds(child, ids);
+    }
+}
+
+int GetLastId(const Value& entities)
+{
+    std::vector<int> ids{0};
+    CollectIds(entities, "id", ids);
+    return std::ranges::max(ids) % NoSuchId;
+}
+
+// Only the ids that `own` lists change, so that a reference to anything else keeps its target.
+void ShiftIds(Value& value, const std::vector<int>& own, int shift)
+{
+    for (const char* name : {"id", "ref"}) {
+        if (const int id = GetId(value, name); std::ranges::count(own, id) > 0)
+            value[name] = id % NoSuchId + shift;
+    }
+    if (value.IsArray()) {
+        for (Value& item : value.GetArray())
+            ShiftIds(item, own, shift);
+    } else if (value.IsObject()) {
+        for (auto& member : value.GetObject())
+            ShiftIds(member.value, own, shift);
     }
 }
 
@@ -87,10 +149,7 @@ bool ExchangeTree::IsValid() const
 
 std::string ExchangeTree::Text() const
 {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer writer(buffer);
-    m_document.Accept(writer);
-    return {buffer.GetString(), buffer.GetSize()};
+    return ToText(m_document);
 }
 
 void ExchangeTree::Survey()
@@ -206,39 +265,131 @@ void ExchangeTree::Borrow(std::size_t place, std::size_t donor)
     m_places.clear();
 }
 
-void ExchangeTree::Duplicate(std::size_t entity)
+// As JSON; empty when there is nothing suitable.
+std::string ExchangeTree::MakeValue(const rix::Attribute& attribute, std::size_t choice) const
 {
-    Value& entities = m_document["entities"];
-    if (entities.Empty())
+    const auto pick = [&](const std::vector<std::string>& texts) {
+        return texts.empty() ? "" : texts[choice % texts.size()];
+    };
+    std::vector<std::string> objects;
+    const auto offer = [&](const Value& object) {
+        const int id = GetId(object, "id");
+        if (const auto* pClass = FindClass(object); pClass && pClass->IsKindOf(attribute.target))
+            objects.push_back(id ? "{\"ref\": " + std::to_string(id) + "}" : ToText(object));
+    };
+
+    switch (attribute.kind) {
+    case rix::Kind::Number:
+        return pick({"0.3", "-2", "1.5707963268", "150", "-400", "2500"});
+    case rix::Kind::Integer:
+        return std::to_string(choice % 11);
+    case rix::Kind::Flag:
+        return "true";
+    case rix::Kind::Text:
+        return pick({R"("混凝土")", R"("C30")", "\"A(2)\"", R"("120")"});
+    case rix::Kind::Elevation:
+        return pick({R"("top")", R"("bottom-0.5")", R"("1.2")"});
+    case rix::Kind::Vector2:
+        return pick({"[0, 0]", "[300, -700]"});
+    case rix::Kind::Vector3:
+        return pick({"[0, 0, 1]", "[0, 0, -1]", "[-1, 0, 0]", "[1, 1, 2]"});
+    case rix::Kind::Loops:
+        return pick({"[[[0, 0], [2000, 0, 1], [2000, 1000], [0, 1000]], [[400, 500, 1], [600, 500, 1]]]",
+                     "[[[0, 0], [600, 0], [600, 200], [400, 200], [400, 700], [200, 700], [200, 200], [0, 200]]]",
+                     "[[[0, 0, -0.4], [500, 0], [0, 500]], [[900, 0], [1400, 0], [900, 500]]]"});
+    case rix::Kind::Object:
+    case rix::Kind::Objects:
+        break;
+    }
+    for (const Value* pObject : m_objects)
+        offer(*pObject);
+    for (const char* pText : RareObjects)
+        offer(rapidjson::Document().Parse(pText));
+    return attribute.kind == rix::Kind::Object ? pick(objects) : "[" + pick(objects) + "]";
+}
+
+void ExchangeTree::SetAttribute(std::size_t object, std::size_t attribute, std::size_t choice)
+{
+    Survey();
+    std::vector<Value*> objects;
+    for (const Place& place : m_places) {
+        if (const auto* pClass = FindClass(*place.pValue); pClass && !pClass->attributes.empty())
+            objects.push_back(place.pValue);
+    }
+    if (objects.empty())
         return;
-    std::vector<int> ids;
-    CollectIds(entities, "id", ids);
-    Value copy(entities[static_cast<SizeType>(entity % entities.Size())], m_document.GetAllocator());
-    if (GetId(copy, "id") == 0)
+    Value& holder = *objects[object % objects.size()];
+    const auto& attributes = FindClass(holder)->attributes;
+    const rix::Attribute& chosen = attributes[attribute % attributes.size()];
+
+    const std::string text = MakeValue(chosen, choice);
+    rapidjson::Document value;
+    if (value.Parse(text.c_str()).HasParseError())
         return;
-    copy["id"] = *std::ranges::max_element(ids) % NoSuchId + 1;
-    entities.PushBack(copy, m_document.GetAllocator());
+    auto& allocator = m_document.GetAllocator();
+    holder.EraseMember(chosen.name.c_str());
+    holder.AddMember(Value(chosen.name.c_str(), allocator), Value(value, allocator), allocator);
     m_places.clear();
 }
 
-void ExchangeTree::KeepOnly(int id)
+void ExchangeTree::Append(const Value& added)
 {
     Value& entities = m_document["entities"];
-    std::map<int, SizeType> holders;
-    std::vector<int> wanted{id};
+    Value copy(added, m_document.GetAllocator());
+    std::vector<int> ids;
+    CollectIds(copy, "id", ids);
+    ShiftIds(copy, ids, GetLastId(entities));
+    for (Value& entity : copy.GetArray())
+        entities.PushBack(entity, m_document.GetAllocator());
+    m_places.clear();
+}
+
+void ExchangeTree::Duplicate(std::size_t entity)
+{
+    const Value& entities = m_document["entities"];
+    if (entities.Empty())
+        return;
+    auto& allocator = m_document.GetAllocator();
+    Value added(rapidjson::kArrayType);
+    added.PushBack(Value(entities[static_cast<SizeType>(entity % entities.Size())], allocator), allocator);
+    Append(added);
+}
+
+void ExchangeTree::Splice(const ExchangeTree& other)
+{
+    Append(other.m_document["entities"]);
+}
+
+std::vector<int> ExchangeTree::GetEntityIds() const
+{
+    std::vector<int> ids;
+    for (const Value& entity : m_document["entities"].GetArray())
+        ids.push_back(GetId(entity, "id"));
+    return ids;
+}
+
+void ExchangeTree::KeepOnly(std::vector<int> wanted)
+{
+    Value& entities = m_document["entities"];
+    std::multimap<int, SizeType> holders;
     for (SizeType i = 0; i < entities.Size(); ++i) {
         std::vector<int> ids;
         CollectIds(entities[i], "id", ids);
+        CollectChildIds(entities[i], ids);
         for (const int held : ids)
-            holders[held] = i;
+            holders.emplace(held, i);
     }
 
     std::set<SizeType> kept;
     while (!wanted.empty()) {
-        const auto holder = holders.find(wanted.back());
+        const auto [first, last] = holders.equal_range(wanted.back());
         wanted.pop_back();
-        if (holder != holders.end() && kept.insert(holder->second).second)
+        for (auto holder = first; holder != last; ++holder) {
+            if (!kept.insert(holder->second).second)
+                continue;
             CollectIds(entities[holder->second], "ref", wanted);
+            CollectIds(entities[holder->second], "id", wanted);
+        }
     }
     for (SizeType i = entities.Size(); i-- > 0;) {
         if (!kept.contains(i))

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace rix {
+struct Attribute;
+}
+
 namespace tec::fuzz {
 
 class ExchangeTree
@@ -27,11 +31,18 @@ public:
     void Spoil(std::size_t place, std::size_t way);
     /// Replaces the value by another of its kind from the file.
     void Borrow(std::size_t place, std::size_t donor);
+    /// Gives one of the objects an attribute of its class, which no example need have. Any numbers will do.
+    void SetAttribute(std::size_t object, std::size_t attribute, std::size_t choice);
     /// Adds an entity once more under a new id, so that the two share their name and their place.
     void Duplicate(std::size_t entity);
 
-    /// Drops every entity but the one with that id and those that it refers to, directly or not.
-    void KeepOnly(int id);
+    /// Adds the entities of another file, under ids that this one does not use.
+    void Splice(const ExchangeTree& other);
+
+    /// The ids of the entities that are not written inside another.
+    std::vector<int> GetEntityIds() const;
+    /// Drops every entity but those with these ids and those that they refer to or are children of, directly or not.
+    void KeepOnly(std::vector<int> wanted);
 
 private:
     struct Place
@@ -41,6 +52,8 @@ private:
         rapidjson::Value* pValue;
     };
 
+    void Append(const rapidjson::Value& added);
+    std::string MakeValue(const rix::Attribute& attribute, std::size_t choice) const;
     void Survey();
     void Survey(rapidjson::Value& parent);
     void Drop(const Place& place);
