@@ -355,7 +355,7 @@ bool RixBeddingConverter::ParseLineBeddingEdo(const Rix2Entity* pEntity, const s
     return true;
 }
 
-// Gives the type the sizes that it still lacks.
+// Gives the type the sizes that it still lacks. One that gives no body would cost the other beddings of the type.
 bool RixBeddingConverter::CompleteLineType(const ParseSource& source, const Rix2SectionLineShape& shape)
 {
     const double height = GetLineBeddingHeight(&shape);
@@ -367,14 +367,14 @@ bool RixBeddingConverter::CompleteLineType(const ParseSource& source, const Rix2
     TEC_RETURN_IF_NULL(pSection, false);
 
     if (IsZero(pSection->GetWidth())) {
-        if (IsZero(shape.getWidth()))
+        if (shape.getWidth() <= vela::Constants::LENGTH_EPS)
             return RejectAs(Label, source, GetLineBeddingName(source, LineLabel), L"线式垫层宽度为0",
                             UnImportReason::BadGeometry);
         pSection->SetWidth(shape.getWidth());
     }
     // A profile that starts along its bottom edge shows no height.
     if (IsZero(pBeddingType->GetThickness()))
-        pBeddingType->SetThickness(height > DOUBLE_EPS ? height : pSection->GetHeight());
+        pBeddingType->SetThickness(height > vela::Constants::LENGTH_EPS ? height : pSection->GetHeight());
     return true;
 }
 

@@ -56,6 +56,12 @@ void SetStandingForm(FamilyTypeDescription& description, double height)
     description.typeParameters.emplace_back(ParameterDefinitionId::ColumnHeight, height);
 }
 
+// A height of zero is left to the converters, which have their own words for it.
+bool IsBadHeight(double height)
+{
+    return height < 0 || (height > vela::Constants::DOUBLE_EPS && height <= vela::Constants::LENGTH_EPS);
+}
+
 bool Refuse(const std::wstring& rixId, const std::wstring& typeName, const wchar_t* pReason)
 {
     ImportContext::Get().NoteRefusedType(rixId);
@@ -75,7 +81,7 @@ bool RefuseSizes(const RixTypeRecords& types, IdKey guid)
 bool CreateType(vela::IDocument* pDoc, const RixTypeRecords& types, const RixRectFDStrutureData& data)
 {
     const auto opProfile = SectionProfile::CreateRectangle(data.sectionWidth, data.sectionHeight);
-    if (!opProfile || data.height < 0)
+    if (!opProfile || IsBadHeight(data.height))
         return RefuseSizes(types, data.typeGuid);
 
     auto description = Describe(data, BICU_ISOLATED_FOUNDATION);
@@ -107,7 +113,7 @@ bool CreateType(vela::IDocument* pDoc, const RixTypeRecords& types, const RixCus
 {
     if (!data.pProfile || !data.pProfile->IsValid())
         return Refuse(data.instanceId, data.typeName, BadOutline);
-    if (data.height < 0)
+    if (IsBadHeight(data.height))
         return Refuse(data.instanceId, data.typeName, BadSize);
 
     auto description = Describe(data, category);
