@@ -387,7 +387,7 @@ TEST(Footings, AReimportThatCannotUpdateAUnitSaysSo)
     const std::pair<Object, const wchar_t*> cases[] = {
         {Object(unit).Set("height", 0), L"生成独立基础失败"},
         {Object(unit).Set("height", -1), L"尺寸参数非法"},
-        {Object(unit).Set("shape", Value::Ref(999)), L"shape为空"},
+        {Object(unit).Set("shape", Value::Ref(999)), L"it keeps its earlier element: shape为空"},
     };
     for (const auto& [spoiled, reason] : cases) {
         Host host;
