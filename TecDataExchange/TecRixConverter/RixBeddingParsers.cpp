@@ -373,8 +373,9 @@ bool RixBeddingConverter::CompleteLineType(const ParseSource& source, const Rix2
         pSection->SetWidth(shape.getWidth());
     }
     // A profile that starts along its bottom edge shows no height.
-    if (IsZero(pBeddingType->GetThickness()))
-        pBeddingType->SetThickness(height > vela::Constants::LENGTH_EPS ? height : pSection->GetHeight());
+    const double thickness = height > vela::Constants::LENGTH_EPS ? height : pSection->GetHeight();
+    if (IsZero(pBeddingType->GetThickness()) && thickness > vela::Constants::LENGTH_EPS)
+        pBeddingType->SetThickness(thickness);
     return true;
 }
 

@@ -19,11 +19,11 @@ Model OneUnit(const std::string& parentClass, Object unit)
     return Storey().Add(10, Element(parentClass, "J", 1).Set("children", Value::Refs({11}))).Add(11, unit);
 }
 
-Object LineBedding(double width, double thickness)
+Object LineBedding(double width, double thickness, double sectionHeight = 100)
 {
     const auto profile = Polygon({{0, thickness}, {0, 0}, {800, 0}, {800, 100}});
     return Element("Rix2LineBedding", "DC", 1)
-        .Set("section", RectangleSection(0, 100))
+        .Set("section", RectangleSection(0, sectionHeight))
         .Set("shape", LineShape(Line({0, 0}, {6000, 0}), width).Set("poly", profile));
 }
 
@@ -44,6 +44,8 @@ TEST(Finds, StayMended)
          Storey().Add(10, LineBedding(800, Sliver)).Add(11, LineBedding(800, 100))},
         {"a bedding does not hand its type a negative width",
          Storey().Add(10, LineBedding(-800, 100)).Add(11, LineBedding(800, 100))},
+        {"a bedding does not hand its type a negative thickness",
+         Storey().Add(10, LineBedding(800, 0, -100)).Add(11, LineBedding(800, 100, -100))},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fuzz::CheckImport(c.model.Text()), "") << c.what;
