@@ -1,6 +1,7 @@
 #include "host/rix/Reader.h"
 
 #include "host/rix/ClassFirst.h"
+#include "host/rix/Expansion.h"
 #include "host/rix/Input.h"
 
 #include <rapidjson/error/en.h>
@@ -118,6 +119,7 @@ ReadResult Read(Input::ReadChunk readChunk)
     ClassFirst sink(*opStore, [&] { return input.LocateToken(); });
     try {
         Parse(input, sink);
+        CheckExpansion(*opStore, input.Tell());
     } catch (const Refusal& refusal) {
         const Place place = refusal.place ? *refusal.place : sink.Locate();
         return {nullptr, std::to_string(place.line) + ':' + std::to_string(place.column) + ": " + refusal.cause};

@@ -226,6 +226,24 @@ TEST(Reader, FollowsALongChainOfReferencesWithoutRecursion)
     EXPECT_THAT(rix::ReadText(File(chain + Column(R"("host": {"ref": 1})", length))).error, HasSubstr("cycle"));
 }
 
+TEST(Reader, RefusesASmallFileThatStandsForAVastModel)
+{
+    // Each of the levels is a copy of the one before, and all columns of the first share one section.
+    const auto model = [](int levelCount, int columnCount, int vertexCount) {
+        std::string text = R"({"id": 1, "class": "Rix2Section", "poly": {"class": "Rix2Polygon", "loops": [[[0, 0])" +
+                           Repeat(", [1, 1]", vertexCount) + R"(]]}}, {"id": 2, "class": "Rix2Level"})";
+        for (int id = 3; id < 2 + levelCount; ++id)
+            text += R"(, {"class": "Rix2Level", "id": )" + std::to_string(id) + R"(, "copyOf": {"ref": )" +
+                    std::to_string(id - 1) + "}}";
+        for (int i = 0; i < columnCount; ++i)
+            text += ", " + Column(R"("level": {"ref": 2}, "section": {"ref": 1})", 10'000 + i);
+        return rix::ReadText(File(text)).error;
+    };
+    EXPECT_EQ(model(100, 3000, 8), "");
+    EXPECT_THAT(model(3000, 3000, 3), HasSubstr("level copies repeat"));
+    EXPECT_THAT(model(1, 3000, 10'000), HasSubstr("level copies repeat"));
+}
+
 TEST(Reader, ReadsAFileOfManyChunksAndNamesItInErrors)
 {
     const std::string path = testing::TempDir() + "reader-" + std::to_string(getpid()) + ".rix.json";
