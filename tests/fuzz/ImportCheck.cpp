@@ -6,9 +6,12 @@
 #include "host/cli/Report.h"
 #include "host/cli/Summary.h"
 #include "host/rix/Reader.h"
+#include "host/rix/Schema.h"
+#include "host/rix/Store.h"
 #include "importer/IRixConverterInterface.h"
 #include "importer/ImportUtil.h"
 #include "importer/RixImportUtil.h"
+#include "rix/Columns.h"
 #include "rix/Linear.h"
 #include "tests/fuzz/Mutations.h"
 #include "vela/geometry/Body.h"
@@ -50,12 +53,28 @@ bool DependsOnNeighbours(int typeId)
     return typeId == EntityType::CustomNormalFace || typeId == EntityType::Pile;
 }
 
-// Trenches of one name share the sections of the first, and so do parapets with a polygon.
+bool HasSizeNamedZero(const Rix2Object& object)
+{
+    return std::ranges::any_of(rix::ClassOf(object).attributes, [&](const rix::Attribute& attribute) {
+        if (attribute.target == Rix2Section::Key) {
+            const auto* ppSection = rix::ObjectAccess::Value<const Rix2Object*>(object, attribute.slot);
+            return ppSection && *ppSection && HasSizeNamedZero(**ppSection);
+        }
+        if (attribute.kind != rix::Kind::Number || attribute.name.ends_with("Elev"))
+            return false;
+        const auto* pSize = rix::ObjectAccess::Value<double>(object, attribute.slot);
+        return pSize && std::abs(*pSize) <= 0.5;
+    });
+}
+
+// Trenches of one name share the sections of the first, and so do parapets with a polygon. Type names give sizes in
+// whole millimetres, so a size below that shares its type with one that is none.
 bool SharesSectionByName(const Rix2Entity& entity)
 {
     const auto* pParapet = rix_cast<Rix2LineParapet>(&entity);
     const auto* pSection = pParapet ? pParapet->getSectionPtr() : nullptr;
-    return entity.getTypeId() == EntityType::LineTrench || (pSection && pSection->getTypeId() == EntityType::Section);
+    return entity.getTypeId() == EntityType::LineTrench || (pSection && pSection->getTypeId() == EntityType::Section) ||
+           HasSizeNamedZero(entity);
 }
 
 // The entity, and those that it depends on without referring to them.
@@ -68,9 +87,12 @@ std::vector<int> GetCompany(const morvane::objectbuf::Document& file, int id)
     const auto getName = [](const Rix2Entity* pNamed) {
         return ImportUtil::GetValidName(RixImportUtil::GetRix2EntityName(pNamed));
     };
+    const auto isAlike = [&](const Rix2Entity& other) {
+        return other.getTypeId() == pEntity->getTypeId() ||
+               (rix_cast<Rix2Column>(&other) && rix_cast<Rix2Column>(pEntity));
+    };
     for (const Rix2Entity* pOther : file.getEntities()) {
-        if (pOther->getTypeId() == pEntity->getTypeId() && SharesSectionByName(*pOther) &&
-            getName(pOther) == getName(pEntity))
+        if (isAlike(*pOther) && getName(pOther) == getName(pEntity))
             ids.push_back(pOther->getID());
     }
     return ids;
